@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+// The modal error dialog: titled with the application's name, the error icon, the given text as
+// its whole body, and the buttons "&OK" (default; Escape and the close box count as OK) and
+// "Abort", left to right.
+namespace ErrorDialog {
+
+enum class Choice { Ok, Abort };
+
+Choice ask(const std::string& text);
+
+}  // namespace ErrorDialog

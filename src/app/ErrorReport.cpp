@@ -1,0 +1,45 @@
+#include "ErrorReport.h"
+
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+
+#include "ErrorDialog.h"
+
+ErrorReport& ErrorReport::instance() {
+    static ErrorReport report;
+    return report;
+}
+
+std::string ErrorReport::dialogText(std::string_view message) {
+    std::string text(message);
+    if (!text.empty() && text.back() != '.') text += '.';
+    text +=
+        "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+    return text;
+}
+
+// Ends the process with exit code 0 straight away. The program keeps no files or settings, so
+// nothing is lost; skipping the orderly shutdown means no close query, no further event and no
+// second dialog can run on the way out.
+void ErrorReport::endProgram() {
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+void ErrorReport::report(std::string_view message) {
+    if (nesting_ >= 2) return;
+    if (nesting_ == 1) {
+        nesting_ = 2;
+        endProgram();
+    }
+    ++nesting_;
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    if (!noMoreMessages_) {
+        if (ErrorDialog::ask(dialogText(message)) == ErrorDialog::Choice::Abort) {
+            noMoreMessages_ = true;
+            endProgram();
+        }
+    }
+    --nesting_;
+}

@@ -1,0 +1,79 @@
+#include "Unit1.h"
+
+#include <QLabel>
+#include <QVariant>
+
+#include "FontRoles.h"
+#include "NumberSettings.h"
+#include "PressEndsEditing.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(QWidget* parent)
+    : QMainWindow(parent), pressEndsEditing_(new PressEndsEditing(this)) {
+    // The logo and the icon live in this library's resources; a static library needs them
+    // registered by name, or the linker would leave them out.
+    Q_INIT_RESOURCE(zevoderaviz);
+    setupUi(this);
+    applyFontRoles(this);
+    move(property("storedPosition").toPoint());
+    // The client area is 478 pixels tall below a menu bar of 20, whatever the style's own choice.
+    MainMenu1->setFixedHeight(20);
+    // Labels size themselves to their text: the stored sizes are those of the design font.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != Image1 && label != StaticText1 && label != StaticText2) label->adjustSize();
+    }
+
+    bindEditingDone(edit1, &TForm1::edit1EditingDone);
+    bindEditingDone(edit2, &TForm1::edit2EditingDone);
+    bindEditingDone(Ingrediente_1, &TForm1::Ingrediente_1EditingDone);
+    bindEditingDone(Ingrediente_2, &TForm1::Ingrediente_2EditingDone);
+    bindEditingDone(Ingrediente_3, &TForm1::Ingrediente_3EditingDone);
+    bindEditingDone(Edit6, &TForm1::Edit6EditingDone);
+    bindEditingDone(Edit7, &TForm1::Edit7EditingDone);
+    bindEditingDone(Edit8, &TForm1::Edit8EditingDone);
+    bindEditingDone(Edit9, &TForm1::Edit9EditingDone);
+    bindEditingDone(Edit10, &TForm1::Edit10EditingDone);
+    bindEditingDone(Cuad_1, &TForm1::Cuad_1EditingDone);
+    bindEditingDone(Cuad_2, &TForm1::Cuad_2EditingDone);
+    bindEditingDone(Cuad_3, &TForm1::Cuad_3EditingDone);
+    bindEditingDone(Cuad_4, &TForm1::Cuad_4EditingDone);
+    bindEditingDone(Cuad_5, &TForm1::Cuad_5EditingDone);
+    bindEditingDone(Cuad_6, &TForm1::Cuad_6EditingDone);
+    bindEditingDone(Cuad_7, &TForm1::Cuad_7EditingDone);
+
+    // Labels and the logo cannot take the focus, so pressing one ends editing in the focused
+    // box. The two static texts are links that count as focusable: pressing them ends nothing.
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != StaticText1 && label != StaticText2) pressEndsEditing_->watch(label);
+    }
+    bindMenuAndLinks();
+
+    // The focus starts in the first box with its text selected, ready to be typed over.
+    edit1->setFocus(Qt::OtherFocusReason);
+    edit1->selectAll();
+}
+
+void TForm1::bindEditingDone(EditBox* box, Handler handler) {
+    box->setEditingDoneHandler([this, box, handler] { (this->*handler)(box); });
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The user's regional settings changed: later conversions use the new separators.
+    if (event->type() == QEvent::LocaleChange) readNumberSettings();
+    QMainWindow::changeEvent(event);
+}
+
+#ifdef _WIN32
+bool TForm1::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (eventType == "windows_generic_MSG" &&
+        static_cast<MSG*>(message)->message == WM_SETTINGCHANGE) {
+        readNumberSettings();
+    }
+    return QMainWindow::nativeEvent(eventType, message, result);
+}
+#endif

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include "ui_TForm1.h"
+
+class PressEndsEditing;
+
+// The calculator's one window. Its controls come from the form TForm1.ui and keep their
+// designer names; each calculator section lives in a file of its own, the menu and the links
+// in another. The handlers take the event's sender and ignore it.
+class TForm1 : public QMainWindow, private Ui::TForm1 {
+    Q_OBJECT
+  public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // Servings ("COMENSALES"): the diner boxes recompute the whole section, an ingredient box
+    // its own need text, with the diner counts last stored.
+    void edit1EditingDone(QObject* Sender);
+    void edit2EditingDone(QObject* Sender);
+    void Ingrediente_1EditingDone(QObject* Sender);
+    void Ingrediente_2EditingDone(QObject* Sender);
+    void Ingrediente_3EditingDone(QObject* Sender);
+
+    // Round moulds: every box reads all five, rewrites the factor and its own need texts.
+    void Edit6EditingDone(QObject* Sender);
+    void Edit7EditingDone(QObject* Sender);
+    void Edit8EditingDone(QObject* Sender);
+    void Edit9EditingDone(QObject* Sender);
+    void Edit10EditingDone(QObject* Sender);
+
+    // Rectangular or square moulds: every box reads all seven and rewrites all four captions.
+    void Cuad_1EditingDone(QObject* Sender);
+    void Cuad_2EditingDone(QObject* Sender);
+    void Cuad_3EditingDone(QObject* Sender);
+    void Cuad_4EditingDone(QObject* Sender);
+    void Cuad_5EditingDone(QObject* Sender);
+    void Cuad_6EditingDone(QObject* Sender);
+    void Cuad_7EditingDone(QObject* Sender);
+
+    // Menu, links and the about message.
+    void MenuItem2Click(QObject* Sender);
+    void MenuItem4Click(QObject* Sender);
+    void StaticText1Click(QObject* Sender);
+    void StaticText2Click(QObject* Sender);
+    void Image1Click(QObject* Sender);
+
+  protected:
+    void changeEvent(QEvent* event) override;
+#ifdef _WIN32
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
+
+  private:
+    using Handler = void (TForm1::*)(QObject*);
+    void bindEditingDone(EditBox* box, Handler handler);
+    void bindMenuAndLinks();
+
+    void servingsDiners();
+    void servingsIngredient(int k);
+    void roundMould(bool generalFactor, bool need1, bool need2, bool need3);
+    void rectangularMould();
+
+    // The servings section's diner counts, kept from one event to the next.
+    double Comensales_Receta = 0;
+    double Tus_Comensales = 0;
+
+    PressEndsEditing* pressEndsEditing_;
+};
+
+// The program's one window, set by start-up.
+extern TForm1* Form1;

@@ -1,0 +1,110 @@
+// The error report: the dialog's text and buttons, OK going on, and the two ways it ends the
+// program (Abort, and an error while the dialog is already open) in a child process.
+#include <QProcess>
+
+#include "ErrorReport.h"
+#include "WindowFixture.h"
+
+namespace {
+numbers::NumberFormat pointAndComma() {
+    return {'.', ','};
+}
+
+struct ChildRun {
+    int exitCode;
+    QProcess::ExitStatus status;
+    QStringList lines;
+};
+
+ChildRun runChild(const QString& mode) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(WINDOW_CHILD), {mode});
+    if (!child.waitForFinished(60000)) child.kill();
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts)};
+}
+}  // namespace
+
+class ErrorDialogTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { setSeparatorSource(&pointAndComma); }
+
+    void builtText_data() {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        const QString tail = QStringLiteral(
+            "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
+            "Press Abort to kill the program.");
+        QTest::newRow("full stop added") << "Floating point overflow"
+                                         << "Floating point overflow." + tail;
+        QTest::newRow("entry error") << "\"abc\" is an invalid float"
+                                     << "\"abc\" is an invalid float." + tail;
+        QTest::newRow("full stop kept") << "\"1.\" is an invalid float."
+                                        << "\"1.\" is an invalid float." + tail;
+        QTest::newRow("empty message") << "" << tail;
+    }
+    void builtText() {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(QString::fromStdString(ErrorReport::dialogText(message.toStdString())), text);
+    }
+
+    void dialogForARejectedText() {
+        WindowFixture w;
+        w.setTexts({{"edit1", "abc"}});
+        DialogWatcher dialogs;
+        w.enterIn("edit1");
+        QCOMPARE(dialogs.seen.size(), 1);
+        const SeenDialog& d = dialogs.seen[0];
+        QCOMPARE(d.title, QStringLiteral("ZEVODERAVIZ"));
+        QCOMPARE(d.icon, QMessageBox::Critical);
+        QCOMPARE(d.text.split(u'\n'), (QStringList{"\"abc\" is an invalid float.", "",
+                                                   "Press OK to ignore and risk data corruption.",
+                                                   "Press Abort to kill the program."}));
+        QCOMPARE(d.buttons, (QStringList{"&OK", "Abort"}));
+        QCOMPARE(d.defaultButton, QStringLiteral("&OK"));
+    }
+
+    // OK, Escape, Enter (the default button) and the close box all go on; the same event with
+    // the same text fails the same way again, and the focus is back in the box.
+    void everyWayOutButAbortGoesOn_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("OK") << int(DialogWatcher::Answer::ClickOk);
+        QTest::newRow("Escape") << int(DialogWatcher::Answer::Escape);
+        QTest::newRow("Enter") << int(DialogWatcher::Answer::Enter);
+        QTest::newRow("close box") << int(DialogWatcher::Answer::CloseBox);
+    }
+    void everyWayOutButAbortGoesOn() {
+        QFETCH(int, answer);
+        WindowFixture w;
+        w.setTexts({{"edit1", "0"}, {"edit2", "4"}});
+        DialogWatcher dialogs(static_cast<DialogWatcher::Answer>(answer));
+        w.enterIn("edit1");
+        QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
+        QCOMPARE(QApplication::focusWidget(), w.box("edit1"));
+        QTest::keyClick(w.box("edit1"), Qt::Key_Return);
+        QCOMPARE(dialogs.seen.size(), 2);
+        QCOMPARE(firstLine(dialogs.seen[1]), QStringLiteral("Floating point division by zero."));
+    }
+
+    void abortEndsTheProgramWithExitCodeZero() {
+        const ChildRun run = runChild(QStringLiteral("abort"));
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, QStringList{"dialog"});
+    }
+
+    void errorWhileTheDialogIsOpenEndsTheProgram() {
+        const ChildRun run = runChild(QStringLiteral("nested"));
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.lines, QStringList{"dialog"});  // no second dialog, nothing after
+    }
+};
+
+QTEST_MAIN(ErrorDialogTest)
+#include "test_error_dialog.moc"
