@@ -1,0 +1,352 @@
+// The round-mould section driven through the real window: the worked examples, which captions
+// each box's handler writes, and what each failure leaves on screen.
+#include "WindowFixture.h"
+
+namespace {
+numbers::NumberFormat pointAndComma() {
+    return {'.', ','};
+}
+numbers::NumberFormat commaAndPoint() {
+    return {',', '.'};
+}
+
+const QString n = QStringLiteral("Necesitas:");  // a need label never written
+const QString f = QStringLiteral("---");         // the factor never written
+
+QString need(const char* amount) {
+    return QStringLiteral("Necesitas: %1gr").arg(QLatin1String(amount));
+}
+
+const char* const kBoxes[] = {"Edit6", "Edit7", "Edit8", "Edit9", "Edit10"};
+const char* const kLabels[] = {"Label16", "Label17", "Label18", "Label19"};
+
+// Every box of the other two sections holds a text that the entry rule rejects: a handler of
+// this section that read one of them would show an entry error.
+const char* const kOtherBoxes[] = {"edit1",         "edit2",  "Ingrediente_1", "Ingrediente_2",
+                                   "Ingrediente_3", "Cuad_1", "Cuad_2",        "Cuad_3",
+                                   "Cuad_4",        "Cuad_5", "Cuad_6",        "Cuad_7"};
+const char* const kOtherLabels[] = {"Result0", "Result1", "Result2", "Result3", "Label29",
+                                    "Label30", "Label26", "Label27", "Label28"};
+
+void addColumns() {
+    QTest::addColumn<QStringList>("boxes");  // Edit6 (recipe), Edit7 (yours), Edit8..Edit10
+    QTest::addColumn<QString>("finished");
+    QTest::addColumn<QString>("error");         // the dialog's first line, empty for none
+    QTest::addColumn<QStringList>("captions");  // Label16, Label17, Label18, Label19
+}
+
+void row(const char* name, const QStringList& boxes, const char* finished, const char* error,
+         const QStringList& captions) {
+    QTest::newRow(name) << boxes << QString::fromLatin1(finished) << QString::fromLatin1(error)
+                        << captions;
+}
+
+QStringList captionsOf(const WindowFixture& w) {
+    QStringList captions;
+    for (const char* label : kLabels)
+        captions << w.caption(label);
+    return captions;
+}
+
+// Finishes one box of the section with Enter and checks the dialog and the four captions, and
+// that nothing outside the section was read or written.
+void finishAndCheck(const QStringList& boxes, const QString& finished, const QString& error,
+                    const QStringList& captions) {
+    WindowFixture w;
+    for (const char* other : kOtherBoxes)
+        w.box(other)->setText(QStringLiteral("x"));
+    QStringList otherCaptions;
+    for (const char* label : kOtherLabels)
+        otherCaptions << w.caption(label);
+    for (int i = 0; i < 5; ++i)
+        w.box(kBoxes[i])->setText(boxes[i]);
+
+    DialogWatcher dialogs;
+    w.enterIn(finished.toLatin1());
+    QCOMPARE(dialogs.seen.size(), error.isEmpty() ? 0 : 1);
+    if (!error.isEmpty()) QCOMPARE(firstLine(dialogs.seen[0]), error);
+    QCOMPARE(captionsOf(w), captions);
+
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(w.box(kBoxes[i])->text(), boxes[i]);
+    QStringList otherCaptionsAfter;
+    for (const char* label : kOtherLabels)
+        otherCaptionsAfter << w.caption(label);
+    QCOMPARE(otherCaptionsAfter, otherCaptions);
+}
+}  // namespace
+
+class RoundMouldTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { setSeparatorSource(&pointAndComma); }
+    void cleanup() {
+        setSeparatorSource(&pointAndComma);
+        readNumberSettings();
+    }
+
+    // Distinct amounts (250, 1, 100 g) show which box feeds which need label.
+    void eachBoxWritesItsOwnLabels_data() {
+        addColumns();
+        const QStringList boxes{"18", "24", "250", "1", "100"};
+        const QString factor = QStringLiteral("1.78");
+        row("Edit6: factor and all three", boxes, "Edit6", "",
+            {factor, need("444.44"), need("1.78"), need("177.78")});
+        row("Edit7: the same as Edit6", boxes, "Edit7", "",
+            {factor, need("444.44"), need("1.78"), need("177.78")});
+        row("Edit8: factor and ingredient 1", boxes, "Edit8", "", {factor, need("444.44"), n, n});
+        row("Edit9: general factor and ingredient 2", boxes, "Edit9", "",
+            {"1.77777777777778", n, need("1.78"), n});
+        row("Edit10: factor and ingredient 3", boxes, "Edit10", "", {factor, n, n, need("177.78")});
+        row("start-up texts", {"18", "24", "1", "1", "1"}, "Edit6", "",
+            {factor, need("1.78"), need("1.78"), need("1.78")});
+    }
+    void eachBoxWritesItsOwnLabels() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, finished);
+        QFETCH(QString, error);
+        QFETCH(QStringList, captions);
+        finishAndCheck(boxes, finished, error, captions);
+    }
+
+    // Finished calculations: the order of the steps, where the x100 / 100 pairs and the square
+    // (not the shown factor) make a visible difference, and the ordinary edge values.
+    void calculations_data() {
+        addColumns();
+        row("amount goes through x100 / 100 (46.31 without)", {"18", "18.9", "42", "1", "1"},
+            "Edit8", "", {"1.10", need("46.30"), n, n});
+        row("amount uses the square, not the shown factor (7.22)", {"10", "8.5", "10", "1", "1"},
+            "Edit8", "", {"0.72", need("7.23"), n, n});
+        row("general factor is the shown one (...444 without x100 / 100)",
+            {"3", "29.9", "1", "1", "1"}, "Edit9", "", {"99.3344444444445", n, need("99.33"), n});
+        row("amount times the square before x100 (950.63 the other way)",
+            {"4.4", "3.3", "1", "1", "1690"}, "Edit10", "", {"0.56", n, n, need("950.62")});
+        row("1E307 g: the product is taken before x100", {"10", "1", "1E307", "1", "1"}, "Edit8",
+            "", {"0.01", need("1E305"), n, n});
+        row("equal diameters", {"24", "24", "250", "1.5", "0"}, "Edit6", "",
+            {"1.00", need("250.00"), need("1.50"), need("0.00")});
+        row("your diameter 0", {"18", "0", "250", "1", "100"}, "Edit7", "",
+            {"0.00", need("0.00"), need("0.00"), need("0.00")});
+        row("recipe diameter negative", {"-18", "24", "250", "1", "100"}, "Edit6", "",
+            {"1.78", need("444.44"), need("1.78"), need("177.78")});
+        row("your diameter negative", {"18", "-24", "250", "1", "100"}, "Edit6", "",
+            {"1.78", need("444.44"), need("1.78"), need("177.78")});
+        row("negative and zero amounts", {"18", "24", "-250", "1", "0"}, "Edit6", "",
+            {"1.78", need("-444.44"), need("1.78"), need("0.00")});
+        row("grouped thousands", {"1", "100", "1000", "1", "1"}, "Edit8", "",
+            {"10,000.00", need("10,000,000.00"), n, n});
+        row("amount of 1E306 fits after x100", {"18", "24", "1", "1E306", "1"}, "Edit9", "",
+            {"1.77777777777778", n, need("1.77777777777778E306"), n});
+        row("factor underflows to zero", {"1E200", "1", "1", "1", "1"}, "Edit6", "",
+            {"0.00", need("0.00"), need("0.00"), need("0.00")});
+        row("subnormal factor in the general format", {"1E160", "1", "1", "1", "1"}, "Edit9", "",
+            {"9.99988867182683E-321", n, need("0.00"), n});
+        row("subnormal factor is not zero: times Inf", {"1E160", "1", "Inf", "1", "1"}, "Edit8", "",
+            {"0.00", need("+Inf"), n, n});
+        row("your diameter Inf", {"18", "Inf", "250", "1", "100"}, "Edit6", "",
+            {"+Inf", need("+Inf"), need("+Inf"), need("+Inf")});
+        row("your diameter 1E400, recipe 0", {"0", "1E400", "250", "1", "100"}, "Edit7", "",
+            {"+Inf", need("+Inf"), need("+Inf"), need("+Inf")});
+        row("your diameter -Inf squares to +Inf", {"18", "-Inf", "1", "1", "1"}, "Edit9", "",
+            {"+Inf", n, need("+Inf"), n});
+        row("recipe diameter Inf", {"Inf", "24", "250", "1", "100"}, "Edit6", "",
+            {"0.00", need("0.00"), need("0.00"), need("0.00")});
+        row("Nan in Edit9 is not shown by Edit8", {"18", "24", "1", "Nan", "1"}, "Edit8", "",
+            {"1.78", need("1.78"), n, n});
+        row("Nan in Edit9 is not shown by Edit10", {"18", "24", "1", "Nan", "1"}, "Edit10", "",
+            {"1.78", n, n, need("1.78")});
+    }
+    void calculations() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, finished);
+        QFETCH(QString, error);
+        QFETCH(QStringList, captions);
+        finishAndCheck(boxes, finished, error, captions);
+    }
+
+    // Each failure stops the handler at its step: the captions written before it stay.
+    void failures_data() {
+        addColumns();
+        const char* const entry = "\"abc\" is an invalid float.";
+        const char* const divZero = "Floating point division by zero.";
+        const char* const invalid = "Invalid floating point operation.";
+        const char* const overflow = "Floating point overflow.";
+        const QString factor = QStringLiteral("1.78");
+
+        row("entry error in Edit6", {"abc", "24", "1", "1", "1"}, "Edit8", entry, {f, n, n, n});
+        row("entry error in Edit7", {"18", "2,5", "1", "1", "1"}, "Edit10",
+            "\"2,5\" is an invalid float.", {f, n, n, n});
+        row("entry errors in both diameters: Edit6 is read first", {"abc", "x", "1", "1", "1"},
+            "Edit7", entry, {f, n, n, n});
+        row("entry error in Edit10, Edit8 finished", {"18", "24", "1", "1", "abc"}, "Edit8", entry,
+            {factor, n, n, n});
+        row("entry error in Edit8, Edit9 finished", {"18", "24", "abc", "1", "1"}, "Edit9", entry,
+            {"1.77777777777778", n, n, n});
+        row("entry error in Edit9, Edit6 finished", {"18", "24", "1", "abc", "1"}, "Edit6", entry,
+            {factor, n, n, n});
+        row("entry error in Edit8, Edit10 finished", {"18", "24", "abc", "1", "1"}, "Edit10", entry,
+            {factor, n, n, n});
+
+        row("recipe diameter 0", {"0", "24", "1", "1", "1"}, "Edit6", divZero, {f, n, n, n});
+        row("both diameters 0", {"0", "0", "1", "1", "1"}, "Edit7", invalid, {f, n, n, n});
+        row("both diameters Inf", {"Inf", "-Inf", "1", "1", "1"}, "Edit9", invalid, {f, n, n, n});
+        row("quotient overflows", {"1E-300", "1E10", "1", "1", "1"}, "Edit6", overflow,
+            {f, n, n, n});
+        row("diameters 1 and 1E200: square overflows", {"1", "1E200", "1", "1", "1"}, "Edit8",
+            overflow, {f, n, n, n});
+        row("square fits, x100 of the factor overflows", {"1", "2E153", "1", "1", "1"}, "Edit9",
+            overflow, {f, n, n, n});
+
+        row("2E306 in Edit9, Edit8 finished: x100 overflows", {"18", "24", "1", "2E306", "1"},
+            "Edit8", overflow, {factor, n, n, n});
+        row("2E306 in Edit9, Edit9 finished", {"18", "24", "1", "2E306", "1"}, "Edit9", overflow,
+            {"1.77777777777778", n, n, n});
+        row("1E308 in Edit10: the product overflows", {"18", "24", "1", "1", "1E308"}, "Edit10",
+            overflow, {factor, n, n, n});
+        row("your diameter Inf and an amount 0", {"18", "Inf", "1", "1", "0"}, "Edit8", invalid,
+            {"+Inf", n, n, n});
+        row("your diameter 1E400, recipe 0, amount 0", {"0", "1E400", "0", "1", "1"}, "Edit9",
+            invalid, {"+Inf", n, n, n});
+        row("recipe diameter Inf and an amount Inf", {"Inf", "24", "1", "Inf", "1"}, "Edit10",
+            invalid, {"0.00", n, n, n});
+        row("factor underflows to zero, amount Inf", {"1E200", "1", "Inf", "1", "1"}, "Edit8",
+            invalid, {"0.00", n, n, n});
+
+        row("Nan in Edit7, Edit6 finished", {"18", "Nan", "1", "1", "1"}, "Edit6", invalid,
+            {f, n, n, n});
+        row("Nan in Edit7, Edit7 finished", {"18", "Nan", "1", "1", "1"}, "Edit7", invalid,
+            {f, n, n, n});
+        row("Nan in Edit7, Edit8 finished", {"18", "Nan", "1", "1", "1"}, "Edit8", invalid,
+            {f, n, n, n});
+        row("Nan in Edit7, Edit9 finished: shown as Nan", {"18", "Nan", "1", "1", "1"}, "Edit9",
+            invalid, {"Nan", n, n, n});
+        row("Nan in Edit7, Edit10 finished", {"18", "Nan", "1", "1", "1"}, "Edit10", invalid,
+            {f, n, n, n});
+        row("Nan in Edit9, Edit9 finished", {"18", "24", "1", "Nan", "1"}, "Edit9", invalid,
+            {"1.77777777777778", n, n, n});
+        row("Nan in Edit9, Edit6 finished", {"18", "24", "1", "Nan", "1"}, "Edit6", invalid,
+            {factor, need("1.78"), n, n});
+        row("Nan in Edit8, Edit7 finished", {"18", "24", "nan", "1", "1"}, "Edit7", invalid,
+            {factor, n, n, n});
+
+        // Where two failures could arise, the earlier step wins.
+        row("division by zero before the entry error in Edit8", {"0", "24", "abc", "1", "1"},
+            "Edit8", divZero, {f, n, n, n});
+        row("entry error in Edit10 before the overflow of ingredient 1",
+            {"18", "24", "2E306", "1", "abc"}, "Edit8", entry, {factor, n, n, n});
+        row("overflow of ingredient 3 before the Nan of ingredient 1",
+            {"18", "24", "Nan", "1", "2E306"}, "Edit6", overflow, {factor, n, n, n});
+        row("overflow of ingredient 3 stops Edit8 too", {"18", "24", "1", "1", "2E306"}, "Edit8",
+            overflow, {factor, n, n, n});
+    }
+    void failures() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, finished);
+        QFETCH(QString, error);
+        QFETCH(QStringList, captions);
+        finishAndCheck(boxes, finished, error, captions);
+    }
+
+    // The same calculations where the decimal separator is "," and the thousands separator ".".
+    void decimalComma_data() {
+        addColumns();
+        row("worked example", {"18", "24", "250", "1", "100"}, "Edit6", "",
+            {"1,78", need("444,44"), need("1,78"), need("177,78")});
+        row("general factor", {"18", "24", "250", "1", "100"}, "Edit9", "",
+            {"1,77777777777778", n, need("1,78"), n});
+        row("typed decimals", {"18", "18,9", "42", "1", "1"}, "Edit8", "",
+            {"1,10", need("46,30"), n, n});
+        row("grouped thousands", {"1", "100", "1000", "1", "1"}, "Edit8", "",
+            {"10.000,00", need("10.000.000,00"), n, n});
+        row("large amount in the general format", {"18", "24", "1", "1E306", "1"}, "Edit9", "",
+            {"1,77777777777778", n, need("1,77777777777778E306"), n});
+        row("a point is rejected", {"18", "18.9", "1", "1", "1"}, "Edit8",
+            "\"18.9\" is an invalid float.", {f, n, n, n});
+    }
+    void decimalComma() {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, finished);
+        QFETCH(QString, error);
+        QFETCH(QStringList, captions);
+        setSeparatorSource(&commaAndPoint);
+        readNumberSettings();
+        finishAndCheck(boxes, finished, error, captions);
+    }
+
+    // Captions stay until their own handler rewrites them: need labels keep earlier values, and
+    // the factor keeps the general format until another box of the section is finished.
+    void captionsFollowTheLastBox() {
+        WindowFixture w;
+        w.setTexts(
+            {{"Edit6", "18"}, {"Edit7", "24"}, {"Edit8", "1"}, {"Edit9", "1"}, {"Edit10", "1"}});
+        w.enterIn("Edit6");
+        QCOMPARE(captionsOf(w), (QStringList{"1.78", need("1.78"), need("1.78"), need("1.78")}));
+
+        w.setTexts({{"Edit8", "250"}, {"Edit9", "2"}, {"Edit10", "100"}});
+        w.enterIn("Edit9");
+        QCOMPARE(captionsOf(w),
+                 (QStringList{"1.77777777777778", need("1.78"), need("3.56"), need("1.78")}));
+
+        w.enterIn("Edit10");
+        QCOMPARE(captionsOf(w), (QStringList{"1.78", need("1.78"), need("3.56"), need("177.78")}));
+
+        w.enterIn("Edit9");
+        QCOMPARE(w.caption("Label16"), QStringLiteral("1.77777777777778"));
+        w.enterIn("Edit8");
+        QCOMPARE(captionsOf(w),
+                 (QStringList{"1.78", need("444.44"), need("3.56"), need("177.78")}));
+    }
+
+    // A failure part-way keeps the captions written before it and the earlier ones after it;
+    // once the text is put right, the next event computes everything afresh.
+    void failureKeepsEarlierCaptions() {
+        WindowFixture w;
+        w.setTexts(
+            {{"Edit6", "18"}, {"Edit7", "24"}, {"Edit8", "1"}, {"Edit9", "1"}, {"Edit10", "1"}});
+        w.enterIn("Edit6");
+        w.setTexts({{"Edit7", "36"}, {"Edit9", "Nan"}});
+        {
+            DialogWatcher dialogs;
+            w.enterIn("Edit6");
+            QCOMPARE(dialogs.seen.size(), 1);
+            QCOMPARE(firstLine(dialogs.seen[0]),
+                     QStringLiteral("Invalid floating point operation."));
+        }
+        QCOMPARE(captionsOf(w), (QStringList{"4.00", need("4.00"), need("1.78"), need("1.78")}));
+
+        w.setTexts({{"Edit9", "1"}});
+        QVERIFY(w.waitUntilActive());
+        DialogWatcher dialogs;
+        w.enterIn("Edit6");
+        QCOMPARE(dialogs.seen.size(), 0);
+        QCOMPARE(captionsOf(w), (QStringList{"4.00", need("4.00"), need("4.00"), need("4.00")}));
+    }
+
+    // Leaving Edit9 by Tab, or pressing a label while it has the focus, runs Edit9's own
+    // handler: the factor in the general format and only ingredient 2.
+    void otherWaysToFinishEdit9_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Tab") << "tab";
+        QTest::newRow("press on Label16") << "press";
+    }
+    void otherWaysToFinishEdit9() {
+        QFETCH(QString, how);
+        WindowFixture w;
+        w.setTexts({{"Edit6", "18"},
+                    {"Edit7", "24"},
+                    {"Edit8", "250"},
+                    {"Edit9", "1"},
+                    {"Edit10", "100"}});
+        EditBox* edit9 = w.focusQuietly("Edit9");
+        if (how == "tab") {
+            QTest::keyClick(edit9, Qt::Key_Tab);
+        } else {
+            QTest::mousePress(w.label("Label16"), Qt::LeftButton);
+            QTest::mouseRelease(w.label("Label16"), Qt::LeftButton);
+        }
+        QCOMPARE(captionsOf(w), (QStringList{"1.77777777777778", n, need("1.78"), n}));
+    }
+};
+
+QTEST_MAIN(RoundMouldTest)
+#include "test_round_mould.moc"
