@@ -1,6 +1,16 @@
 #include "PictureBox.h"
 
+#include <QImageReader>
 #include <QPainter>
+
+void PictureBox::setPicture(const QString& resource) {
+    picture_ = resource;
+    natural_ = QSize();
+    drawn_ = QPixmap();
+    update();
+}
+
+QSize PictureBox::pictureSize() const { return QImageReader(picture_).size(); }
 
 QSize PictureBox::fittedSize(QSize picture, QSize box) {
     const int pw = picture.width(), ph = picture.height();
@@ -16,11 +26,19 @@ QSize PictureBox::fittedSize(QSize picture, QSize box) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    const QPixmap picture = pixmap();
-    if (picture.isNull()) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (picture_.isEmpty()) return;
+    if (natural_.isEmpty()) natural_ = pictureSize();
     const QRect area = contentsRect();
-    const QSize logical = picture.deviceIndependentSize().toSize();
-    painter.drawPixmap(QRect(area.topLeft(), fittedSize(logical, area.size())), picture);
+    const QSize fitted = fittedSize(natural_, area.size());
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(fitted) * ratio).toSize();
+    if (drawn_.isNull() || drawn_.size() != pixels) {
+        // JPEG decoders scale while decoding, far cheaper than decoding 512 x 512 and shrinking.
+        QImageReader reader(picture_);
+        reader.setScaledSize(pixels);
+        reader.setQuality(100);
+        drawn_ = QPixmap::fromImageReader(&reader);
+        drawn_.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawPixmap(QRect(area.topLeft(), fitted), drawn_);
 }

@@ -219,8 +219,9 @@ class WindowTest : public QObject {
         QCOMPARE(PictureBox::fittedSize({40, 30}, {71, 72}), QSize(40, 30));  // never enlarged
 
         WindowFixture w;
-        QLabel* logo = w.label("Image1");
-        QCOMPARE(logo->pixmap().size(), QSize(512, 512));
+        auto* logo = qobject_cast<PictureBox*>(w.label("Image1"));
+        QVERIFY(logo);
+        QCOMPARE(logo->pictureSize(), QSize(512, 512));
         const QImage drawn = w.form->centralWidget()->grab(logo->geometry()).toImage();
         const QColor background("#A4B3FB");
         QVERIFY(drawn.pixelColor(35, 70) != background);  // the logo's last row
