@@ -10,7 +10,9 @@ void PictureBox::setPicture(const QString& resource) {
     update();
 }
 
-QSize PictureBox::pictureSize() const { return QImageReader(picture_).size(); }
+QSize PictureBox::pictureSize() const {
+    return QImageReader(picture_).size();
+}
 
 QSize PictureBox::fittedSize(QSize picture, QSize box) {
     const int pw = picture.width(), ph = picture.height();
