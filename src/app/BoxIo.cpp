@@ -11,7 +11,9 @@ double readNumber(const EditBox* box) {
 
 void showCaption(QLabel* label, const std::string& text) {
     label->setText(QString::fromStdString(text));
-    label->adjustSize();
+    // The label's own measure of its text, taken once (adjustSize() lays the text out again
+    // for its minimum size as well).
+    label->resize(label->sizeHint());
 }
 
 void showAmount(QLabel* label, double value) {
