@@ -1,8 +1,54 @@
-#include "Unit1.h"
+// The menu ("Archivo" with "Salir", "Sobre.." with "Sobre..."), the two links and the logo. None
+// of them reads or changes anything of the calculators.
+#include <QAction>
+#include <QString>
 
-void TForm1::bindMenuAndLinks() {}
-void TForm1::MenuItem2Click(QObject*) {}
-void TForm1::MenuItem4Click(QObject*) {}
-void TForm1::StaticText1Click(QObject*) {}
-void TForm1::StaticText2Click(QObject*) {}
-void TForm1::Image1Click(QObject*) {}
+#include "ClickReporter.h"
+#include "HandlerDispatch.h"
+#include "PlainMessage.h"
+#include "SiteSettings.h"
+#include "Unit1.h"
+#include "platform/OpenAddress.h"
+
+void TForm1::bindMenuAndLinks() {
+    // "Archivo" and "Sobre.." have nothing to do of their own: their submenus open as menus do.
+    const auto bindMenuEntry = [this](QAction* entry, Handler handler) {
+        connect(entry, &QAction::triggered, this, [this, entry, handler] {
+            runHandler([this, entry, handler] { (this->*handler)(entry); });
+        });
+    };
+    bindMenuEntry(MenuItem2, &TForm1::MenuItem2Click);
+    bindMenuEntry(MenuItem4, &TForm1::MenuItem4Click);
+
+    // The logo's press also ends editing in the focused box, through the filter the constructor
+    // installed before this one. Qt asks the filter installed last first, so the click has
+    // begun when that editing-done runs; if it opens the error dialog, the window's
+    // deactivation then drops the click.
+    const auto bindClick = [this](QWidget* control, Handler handler) {
+        ClickReporter::watch(control, [this, control, handler] { (this->*handler)(control); });
+    };
+    bindClick(StaticText1, &TForm1::StaticText1Click);
+    bindClick(StaticText2, &TForm1::StaticText2Click);
+    bindClick(Image1, &TForm1::Image1Click);
+}
+
+void TForm1::MenuItem2Click(QObject*) {
+    // As the title bar's close button: nothing is asked and nothing computed (text never
+    // confirmed in the focused box is dropped), and closing the one window ends the program.
+    close();
+}
+
+void TForm1::MenuItem4Click(QObject*) {
+    showPlainMessage(QString::fromUtf8(site::aboutText));
+}
+
+// Whether a browser starts or not, the program shows nothing: the results are not used.
+void TForm1::StaticText1Click(QObject*) {
+    platform::openAddress(site::URL_Sitio);
+}
+void TForm1::StaticText2Click(QObject*) {
+    platform::openAddress(site::URL_Moldes);
+}
+void TForm1::Image1Click(QObject*) {
+    platform::openAddress(site::URL_Sitio);
+}

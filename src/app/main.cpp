@@ -2,9 +2,11 @@
 
 #include "StartUp.h"
 #include "Unit1.h"
+#include "platform/DpiAwareness.h"
 #include "platform/UserSeparators.h"
 
 int main(int argc, char* argv[]) {
+    platform::prepareDpiAwareness();
     platform::adoptUserLocale();
     QApplication app(argc, argv);
     prepareApplication();

@@ -1,7 +1,11 @@
 // A child process for the tests whose outcome is the end of the program: it opens the real
 // window, makes a handler fail, and answers the error dialog as told. It prints a line for each
-// dialog it sees and "returned" if control ever comes back to it.
+// dialog it sees and "returned" if control ever comes back to it. In the mode "salir" it
+// chooses "Salir" from the menu instead, from the running event loop, and prints "event loop
+// ended" when that loop ends.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -23,6 +27,19 @@ numbers::NumberFormat pointAndComma() {
 void say(const char* line) {
     std::printf("%s\n", line);
     std::fflush(stdout);
+}
+
+// Opens "Archivo" with a click on its title and clicks "Salir".
+void chooseSalir(QWidget& form) {
+    auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto* archivo = form.findChild<QMenu*>(QStringLiteral("MenuItem1"));
+    auto* salir = form.findChild<QAction*>(QStringLiteral("MenuItem2"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(archivo->menuAction()).center());
+    if (!QTest::qWaitFor([archivo] { return archivo->isVisible(); })) {
+        say("menu never opened");
+        return;
+    }
+    QTest::mouseClick(archivo, Qt::LeftButton, {}, archivo->actionGeometry(salir).center());
 }
 }  // namespace
 
@@ -52,9 +69,25 @@ int main(int argc, char* argv[]) {
             // Another failure reaches the error report while its dialog is open.
             runHandler([] { throw std::runtime_error("second failure"); });
             say("nested error returned");
+        } else if (mode == QLatin1String("salir")) {
+            // None is expected: answer it, so that the run ends and shows it.
+            for (QAbstractButton* button : box->buttons())
+                if (button->text() == QLatin1String("&OK"))
+                    QTest::mouseClick(button, Qt::LeftButton);
         }
     });
     watcher.start(5);
+
+    if (mode == QLatin1String("salir")) {
+        QTimer::singleShot(0, &form, [&form] { chooseSalir(form); });
+        QTimer::singleShot(20000, [] {
+            say("still running");
+            QApplication::exit(4);
+        });
+        const int code = QApplication::exec();
+        say("event loop ended");
+        return code;
+    }
 
     QTest::keyClick(edit1, Qt::Key_Return);
     say("returned");

@@ -1,0 +1,21 @@
+# Cross-compiling for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64):
+#   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+#         -DCMAKE_PREFIX_PATH=<Qt 6 built for mingw-w64> -DQT_HOST_PATH=<Qt 6 for this machine>
+# Tests and benchmarks run on the build machine: turn them off (-DZEV_TESTS=OFF).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(triplet x86_64-w64-mingw32)
+# Prefer the POSIX thread model where both are installed: it provides std::thread and friends.
+find_program(CMAKE_CXX_COMPILER NAMES ${triplet}-g++-posix ${triplet}-g++-win32 ${triplet}-g++
+    REQUIRED)
+find_program(CMAKE_C_COMPILER NAMES ${triplet}-gcc-posix ${triplet}-gcc-win32 ${triplet}-gcc
+    REQUIRED)
+find_program(CMAKE_RC_COMPILER NAMES ${triplet}-windres REQUIRED)
+
+# Libraries and headers come from the target's tree and the given prefixes, programs from here.
+set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)

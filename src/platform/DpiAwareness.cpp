@@ -1,0 +1,17 @@
+#include "platform/DpiAwareness.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace platform {
+
+void prepareDpiAwareness() {
+#ifdef _WIN32
+    // Qt 6 asks Windows for per-monitor awareness unless told otherwise; 1 is system awareness.
+    // With the manifest saying the same, Qt finds the process already as it wants it.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("windows:dpiawareness=1"));
+#endif
+}
+
+}  // namespace platform
