@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
@@ -126,3 +127,24 @@ class DialogWatcher : public QObject {
 inline QString firstLine(const SeenDialog& dialog) {
     return dialog.text.section(u'\n', 0, 0);
 }
+
+// How a run of the window in a child process ended (for what ends the program), with the lines
+// it printed.
+struct ChildRun {
+    int exitCode;
+    QProcess::ExitStatus status;
+    QStringList lines;
+};
+
+#ifdef WINDOW_CHILD
+inline ChildRun runChild(const QString& mode) {
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral(WINDOW_CHILD), {mode});
+    if (!child.waitForFinished(60000)) child.kill();
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts)};
+}
+#endif

@@ -1,6 +1,5 @@
 // The error report: the dialog's text and buttons, OK going on, and the two ways it ends the
 // program (Abort, and an error while the dialog is already open) in a child process.
-#include <QProcess>
 
 #include "ErrorReport.h"
 #include "WindowFixture.h"
@@ -10,22 +9,6 @@ numbers::NumberFormat pointAndComma() {
     return {'.', ','};
 }
 
-struct ChildRun {
-    int exitCode;
-    QProcess::ExitStatus status;
-    QStringList lines;
-};
-
-ChildRun runChild(const QString& mode) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(WINDOW_CHILD), {mode});
-    if (!child.waitForFinished(60000)) child.kill();
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts)};
-}
 }  // namespace
 
 class ErrorDialogTest : public QObject {

@@ -2,7 +2,6 @@
 // message, and "Salir" ending the program (in a child process, since it ends it).
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <string_view>
 
 #include "SiteSettings.h"
@@ -46,22 +45,6 @@ void chooseFromMenu(TForm1* form, const char* menuName, const char* entryName) {
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
 }
 
-struct ChildRun {
-    int exitCode;
-    QProcess::ExitStatus status;
-    QStringList lines;
-};
-
-ChildRun runChild(const QString& mode) {
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    child.setProcessEnvironment(env);
-    child.start(QStringLiteral(WINDOW_CHILD), {mode});
-    if (!child.waitForFinished(60000)) child.kill();
-    const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts)};
-}
 }  // namespace
 
 class MenuLinksTest : public QObject {

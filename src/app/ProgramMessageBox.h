@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMessageBox>
+
+class QPushButton;
+
+// A message box of this program: titled with the application's name, the given text as its
+// whole plain-text body, and an "&OK" button that is the default and that Escape and the close
+// box press as well. Further buttons added with ActionRole stay to the right of OK.
+class ProgramMessageBox : public QMessageBox {
+    Q_OBJECT
+  public:
+    ProgramMessageBox(Icon icon, const QString& text);
+
+    QPushButton* okButton() const { return ok_; }
+
+    // Shows it modally: every window of the program is disabled meanwhile, and the window that
+    // was active and its focused control get both back when it closes.
+    void run();
+
+  private:
+    QPushButton* ok_;
+};
