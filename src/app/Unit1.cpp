@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVariant>
 
+#include "BoxIo.h"
 #include "FontRoles.h"
 #include "NumberSettings.h"
 #include "PressEndsEditing.h"
@@ -25,7 +26,7 @@ TForm1::TForm1(QWidget* parent)
     MainMenu1->setFixedHeight(20);
     // Labels size themselves to their text: the stored sizes are those of the design font.
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != Image1 && label != StaticText1 && label != StaticText2) label->adjustSize();
+        if (label != Image1 && label != StaticText1 && label != StaticText2) fitToText(label);
     }
 
     bindEditingDone(edit1, &TForm1::edit1EditingDone);

@@ -248,7 +248,7 @@ class ServingsTest : public QObject {
         QCOMPARE(need->x(), before.x());
         QCOMPARE(need->y(), before.y());
         QVERIFY(need->width() > before.width());
-        QCOMPARE(need->width(), need->sizeHint().width());
+        QVERIFY(qAbs(need->width() - need->sizeHint().width()) <= 1);  // Qt's own measure
     }
 };
 

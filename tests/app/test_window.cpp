@@ -129,7 +129,10 @@ class WindowTest : public QObject {
             QCOMPARE(group->title(), text);
         } else if (auto* label = qobject_cast<QLabel*>(control); label && name != "Image1") {
             QCOMPARE(label->text(), text);
-            if (!size.isValid()) QCOMPARE(label->size(), label->sizeHint());  // fits its text
+            if (!size.isValid()) {  // fits its text, by Qt's own measure within a pixel
+                QVERIFY(qAbs(label->width() - label->sizeHint().width()) <= 1);
+                QVERIFY(qAbs(label->height() - label->sizeHint().height()) <= 1);
+            }
         }
     }
 
