@@ -9,7 +9,7 @@
 class PictureBox : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
-public:
+  public:
     using QLabel::QLabel;
 
     QString picture() const { return picture_; }
@@ -21,10 +21,10 @@ public:
     // The size the picture is drawn at in a box of the given size (integer arithmetic).
     static QSize fittedSize(QSize picture, QSize box);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QString picture_;
     QSize natural_;  // the picture's own size, read once
     QPixmap drawn_;  // decoded at the fitted size for the current pixel density
