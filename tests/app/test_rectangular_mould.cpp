@@ -1,82 +1,24 @@
 // The rectangular-mould section driven through the real window: the worked example, the order of
 // the area steps, and what each failure leaves on screen.
-#include "WindowFixture.h"
+#include "SectionCase.h"
 
 namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-numbers::NumberFormat commaAndPoint() {
-    return {',', '.'};
-}
-
-const QString n = QStringLiteral("Necesitas:");  // a need label never written
-const QString f = QStringLiteral("---");         // the factor never written
-
-QString need(const char* amount) {
-    return QStringLiteral("Necesitas: %1gr").arg(QLatin1String(amount));
-}
-
-const char* const kBoxes[] = {"Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_6", "Cuad_7"};
-const char* const kLabels[] = {"Label30", "Label26", "Label27", "Label28"};
-
-// Every box of the other two sections holds a text that the entry rule rejects: a handler of
-// this section that read one of them would show an entry error.
-const char* const kOtherBoxes[] = {"edit1",         "edit2", "Ingrediente_1", "Ingrediente_2",
-                                   "Ingrediente_3", "Edit6", "Edit7",         "Edit8",
-                                   "Edit9",         "Edit10"};
-const char* const kOtherLabels[] = {"Result0", "Result1", "Result2", "Result3", "Label16",
-                                    "Label17", "Label18", "Label19", "Label29"};
-
-void addColumns() {
-    QTest::addColumn<QStringList>("boxes");  // Cuad_1..Cuad_7: recipe L, A, your L, A, amounts
-    QTest::addColumn<QString>("finished");
-    QTest::addColumn<QString>("error");         // the dialog's first line, empty for none
-    QTest::addColumn<QStringList>("captions");  // Label30, Label26, Label27, Label28
-}
-
-void row(const char* name, const QStringList& boxes, const char* finished, const char* error,
-         const QStringList& captions) {
-    QTest::newRow(name) << boxes << QString::fromLatin1(finished) << QString::fromLatin1(error)
-                        << captions;
-}
+const Section kSection{{"Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_6", "Cuad_7"},
+                       {"Label30", "Label26", "Label27", "Label28"},
+                       {"edit1", "edit2", "Ingrediente_1", "Ingrediente_2", "Ingrediente_3",
+                        "Edit6", "Edit7", "Edit8", "Edit9", "Edit10"},
+                       {"Result0", "Result1", "Result2", "Result3", "Label16", "Label17", "Label18",
+                        "Label19", "Label29"}};
 
 QStringList captionsOf(const WindowFixture& w) {
-    QStringList captions;
-    for (const char* label : kLabels)
-        captions << w.caption(label);
-    return captions;
+    return kSection.captionsOf(w);
 }
-
 void setBoxes(const WindowFixture& w, const QStringList& boxes) {
-    for (int i = 0; i < 7; ++i)
-        w.box(kBoxes[i])->setText(boxes[i]);
+    kSection.setBoxes(w, boxes);
 }
-
-// Finishes one box of the section with Enter and checks the dialog and the four captions, and
-// that nothing outside the section was read or written.
 void finishAndCheck(const QStringList& boxes, const QString& finished, const QString& error,
                     const QStringList& captions) {
-    WindowFixture w;
-    for (const char* other : kOtherBoxes)
-        w.box(other)->setText(QStringLiteral("x"));
-    QStringList otherCaptions;
-    for (const char* label : kOtherLabels)
-        otherCaptions << w.caption(label);
-    setBoxes(w, boxes);
-
-    DialogWatcher dialogs;
-    w.enterIn(finished.toLatin1());
-    QCOMPARE(dialogs.seen.size(), error.isEmpty() ? 0 : 1);
-    if (!error.isEmpty()) QCOMPARE(firstLine(dialogs.seen[0]), error);
-    QCOMPARE(captionsOf(w), captions);
-
-    for (int i = 0; i < 7; ++i)
-        QCOMPARE(w.box(kBoxes[i])->text(), boxes[i]);
-    QStringList otherCaptionsAfter;
-    for (const char* label : kOtherLabels)
-        otherCaptionsAfter << w.caption(label);
-    QCOMPARE(otherCaptionsAfter, otherCaptions);
+    kSection.finishAndCheck(boxes, finished, error, captions);
 }
 }  // namespace
 
@@ -95,7 +37,7 @@ class RectangularMouldTest : public QObject {
         addColumns();
         const QStringList boxes{"15", "10", "8", "7", "500", "1", "3"};
         const QStringList captions{"0.37", need("186.67"), need("0.37"), need("1.12")};
-        for (const char* box : kBoxes)
+        for (const char* box : kSection.boxes)
             row(box, boxes, box, "", captions);
         row("start-up texts", {"15", "10", "8", "7", "1", "1", "1"}, "Cuad_6", "",
             {"0.37", need("0.37"), need("0.37"), need("0.37")});

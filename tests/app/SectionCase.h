@@ -1,0 +1,84 @@
+#pragma once
+
+// Table-driven cases for a calculator section that keeps no state: set all of its boxes, finish
+// one of them with Enter, then check the error dialog (if any), the section's captions, that the
+// box texts never change, and that nothing of the other sections was read or written.
+#include <QStringList>
+#include <vector>
+
+#include "WindowFixture.h"
+
+inline numbers::NumberFormat pointAndComma() {
+    return {'.', ','};
+}
+inline numbers::NumberFormat commaAndPoint() {
+    return {',', '.'};
+}
+
+inline const QString n = QStringLiteral("Necesitas:");  // a need label never written
+inline const QString f = QStringLiteral("---");         // the factor never written
+
+inline QString need(const char* amount) {
+    return QStringLiteral("Necesitas: %1gr").arg(QLatin1String(amount));
+}
+
+inline void addColumns() {
+    QTest::addColumn<QStringList>("boxes");     // the section's box texts, in reading order
+    QTest::addColumn<QString>("finished");      // the box finished with Enter
+    QTest::addColumn<QString>("error");         // the dialog's first line, empty for none
+    QTest::addColumn<QStringList>("captions");  // the factor, then the need labels 1, 2, 3
+}
+
+inline void row(const char* name, const QStringList& boxes, const char* finished, const char* error,
+                const QStringList& captions) {
+    QTest::newRow(name) << boxes << QString::fromLatin1(finished) << QString::fromLatin1(error)
+                        << captions;
+}
+
+struct Section {
+    std::vector<const char*> boxes;
+    std::vector<const char*> labels;       // the factor, then the need labels 1, 2, 3
+    std::vector<const char*> otherBoxes;   // every box of the other two sections
+    std::vector<const char*> otherLabels;  // every caption of the other two sections
+
+    QStringList captionsOf(const WindowFixture& w) const {
+        QStringList captions;
+        for (const char* label : labels)
+            captions << w.caption(label);
+        return captions;
+    }
+
+    void setBoxes(const WindowFixture& w, const QStringList& texts) const {
+        for (size_t i = 0; i < boxes.size(); ++i)
+            w.box(boxes[i])->setText(texts[static_cast<qsizetype>(i)]);
+    }
+
+    // The other sections' boxes hold a text the entry rule rejects: a handler of this section
+    // that read one of them would show an entry error.
+    void finishAndCheck(const QStringList& texts, const QString& finished, const QString& error,
+                        const QStringList& captions) const {
+        WindowFixture w;
+        for (const char* other : otherBoxes)
+            w.box(other)->setText(QStringLiteral("x"));
+        const QStringList otherCaptions = captionsOf(w, otherLabels);
+        setBoxes(w, texts);
+
+        DialogWatcher dialogs;
+        w.enterIn(finished.toLatin1());
+        QCOMPARE(dialogs.seen.size(), error.isEmpty() ? 0 : 1);
+        if (!error.isEmpty()) QCOMPARE(firstLine(dialogs.seen[0]), error);
+        QCOMPARE(captionsOf(w), captions);
+
+        for (size_t i = 0; i < boxes.size(); ++i)
+            QCOMPARE(w.box(boxes[i])->text(), texts[static_cast<qsizetype>(i)]);
+        QCOMPARE(captionsOf(w, otherLabels), otherCaptions);
+    }
+
+  private:
+    static QStringList captionsOf(const WindowFixture& w, const std::vector<const char*>& names) {
+        QStringList captions;
+        for (const char* name : names)
+            captions << w.caption(name);
+        return captions;
+    }
+};
