@@ -4,8 +4,26 @@
 #include <QIcon>
 
 #include "NumberSettings.h"
+#include "Unit1.h"
+#include "platform/DpiAwareness.h"
+#include "platform/UserSeparators.h"
+
+int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {
+    platform::prepareDpiAwareness();
+    platform::adoptUserLocale();
+    QApplication app(argc, argv);
+    prepareApplication();
+
+    TForm1 window;
+    Form1 = &window;
+    window.show();
+    if (whenShown) whenShown(window);
+    return QApplication::exec();
+}
 
 void prepareApplication() {
+    // The logo and the icon live in a static library's resources, which must be registered by
+    // name or the linker would leave them out.
     Q_INIT_RESOURCE(zevoderaviz);
     QApplication::setApplicationName(QStringLiteral("ZEVODERAVIZ"));
     // The window and task-bar icon at the sizes a desktop shows it; decoding the full 512 x 512

@@ -14,11 +14,7 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent)
-    : QMainWindow(parent), pressEndsEditing_(new PressEndsEditing(this)) {
-    // The logo and the icon live in this library's resources; a static library needs them
-    // registered by name, or the linker would leave them out.
-    Q_INIT_RESOURCE(zevoderaviz);
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
     applyFontRoles(this);
     move(property("storedPosition").toPoint());
@@ -49,8 +45,9 @@ TForm1::TForm1(QWidget* parent)
 
     // Labels and the logo cannot take the focus, so pressing one ends editing in the focused
     // box. The two static texts are links that count as focusable: pressing them ends nothing.
+    auto* pressEndsEditing = new PressEndsEditing(this);
     for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != StaticText1 && label != StaticText2) pressEndsEditing_->watch(label);
+        if (label != StaticText1 && label != StaticText2) pressEndsEditing->watch(label);
     }
     bindMenuAndLinks();
 

@@ -4,8 +4,6 @@
 
 #include "ui_TForm1.h"
 
-class PressEndsEditing;
-
 // The calculator's one window. Its controls come from the form TForm1.ui and keep their
 // designer names; each calculator section lives in a file of its own, the menu and the links
 // in another. The handlers take the event's sender and ignore it.
@@ -64,8 +62,6 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
     // The servings section's diner counts, kept from one event to the next.
     double Comensales_Receta = 0;
     double Tus_Comensales = 0;
-
-    PressEndsEditing* pressEndsEditing_;
 };
 
 // The program's one window, set by start-up.

@@ -23,7 +23,9 @@
 class WindowFixture {
   public:
     WindowFixture() {
-        prepareApplication();
+        static const bool prepared = (prepareApplication(), true);
+        Q_UNUSED(prepared);
+        readNumberSettings();  // a test may have put another separator source in place
         form = std::make_unique<TForm1>();
         form->show();
         if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window never became active");
