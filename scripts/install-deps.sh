@@ -8,10 +8,14 @@ packages=(
     g++ make cmake clang libclang-rt-14-dev clang-format
     # Qt 6 Widgets, its tools (moc, uic, rcc) and the offscreen/xcb platform plugins
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    # Qt's own texts in Spanish, and its native Wayland platform
+    qt6-translations-l10n qt6-wayland
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # a display for the screenshot, fonts for a readable window, picture tools
     xvfb xauth fonts-dejavu-core imagemagick
+    # the user-interface fonts of KDE Plasma and GNOME, for the window tests under each
+    fonts-noto-core fonts-cantarell
     # validation of the desktop entry and the AppStream metadata, Debian packaging
     desktop-file-utils appstream dpkg-dev file
     # cross-compiling the Windows-only sources

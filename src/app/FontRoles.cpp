@@ -11,7 +11,9 @@ namespace {
 
 // The family a role asks for, or the system's user-interface family where it is missing.
 QString installedFamily(const QString& wanted) {
-    if (QFontDatabase::hasFamily(wanted)) return wanted;
+    // A family's styles are a look-up in the font list every window loads anyway; asking for
+    // the whole list of families would cost a millisecond of start-up.
+    if (!QFontDatabase::styles(wanted).isEmpty()) return wanted;
     if (wanted != QLatin1String("Segoe UI")) return installedFamily(QStringLiteral("Segoe UI"));
     return QApplication::font().family();
 }
