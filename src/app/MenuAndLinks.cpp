@@ -10,7 +10,7 @@
 #include "Unit1.h"
 #include "platform/OpenAddress.h"
 
-void TForm1::bindMenuAndLinks() {
+void TForm1::bindMenu() {
     // "Archivo" and "Sobre.." have nothing to do of their own: their submenus open as menus do.
     const auto bindMenuEntry = [this](QAction* entry, Handler handler) {
         connect(entry, &QAction::triggered, this, [this, entry, handler] {
@@ -19,11 +19,10 @@ void TForm1::bindMenuAndLinks() {
     };
     bindMenuEntry(MenuItem2, &TForm1::MenuItem2Click);
     bindMenuEntry(MenuItem4, &TForm1::MenuItem4Click);
+}
 
-    // The logo's press also ends editing in the focused box, through the filter the constructor
-    // installed before this one. Qt asks the filter installed last first, so the click has
-    // begun when that editing-done runs; if it opens the error dialog, the window's
-    // deactivation then drops the click.
+// Installed by installMouseFilters() (Unit1.cpp), after the filters that end editing at a press.
+void TForm1::bindLinkClicks() {
     const auto bindClick = [this](QWidget* control, Handler handler) {
         ClickReporter::watch(control, [this, control, handler] { (this->*handler)(control); });
     };

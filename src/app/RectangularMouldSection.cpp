@@ -1,11 +1,10 @@
-// Rectangular or square moulds: amounts scale with the ratio of the two base areas. All seven
-// handlers do the same: read all seven boxes, rewrite the factor and all three need texts.
-#include "BoxIo.h"
+// Rectangular or square moulds: amounts scale with the ratio of the two base areas. The
+// calculation steps are recipe/rectangular_mould.h. All seven handlers do the same: read all
+// seven boxes, rewrite the factor, then all three need texts.
+#include "Captions.h"
+#include "NumberIn.h"
 #include "Unit1.h"
-#include "numbers/numbers.h"
-
-using numbers::divide;
-using numbers::multiply;
+#include "recipe/rectangular_mould.h"
 
 void TForm1::Cuad_1EditingDone(QObject*) {
     rectangularMould();
@@ -30,20 +29,17 @@ void TForm1::Cuad_7EditingDone(QObject*) {
 }
 
 void TForm1::rectangularMould() {
-    const double recipeL = readNumber(Cuad_1);
-    const double recipeA = readNumber(Cuad_2);
-    const double yourL = readNumber(Cuad_3);
-    const double yourA = readNumber(Cuad_4);
-    // Your area, then the recipe's, then their quotient: the order decides which trap shows.
-    const double yourArea = multiply(yourL, yourA);
-    const double recipeArea = multiply(recipeL, recipeA);
-    const double factor = divide(yourArea, recipeArea);
+    const double recipeLength = numberIn(Cuad_1);
+    const double recipeWidth = numberIn(Cuad_2);
+    const double yourLength = numberIn(Cuad_3);
+    const double yourWidth = numberIn(Cuad_4);
+    const double factor = recipe::areaFactor(recipeLength, recipeWidth, yourLength, yourWidth);
     showAmount(Label30, factor);
 
-    const double amounts[3] = {readNumber(Cuad_5), readNumber(Cuad_6), readNumber(Cuad_7)};
+    const double amounts[3] = {numberIn(Cuad_5), numberIn(Cuad_6), numberIn(Cuad_7)};
     double needs[3];
     for (int k = 0; k < 3; ++k)
-        needs[k] = multiply(amounts[k], factor);
+        needs[k] = recipe::areaNeed(factor, amounts[k]);
 
     showNeed(Label26, needs[0]);
     showNeed(Label27, needs[1]);

@@ -1,48 +1,53 @@
 // Round moulds ("Moldes Redondos"): amounts scale with the square of the diameter ratio.
-// Every handler reads all five boxes and computes everything; they differ only in the format of
-// the factor and in which need labels they write. Each step is one checked double operation in
-// the written order: the x100 / 100 pairs are not identities in doubles, and they can overflow.
-#include "BoxIo.h"
-#include "Unit1.h"
-#include "numbers/numbers.h"
+// The calculation steps are recipe/round_mould.h. Every handler reads all five boxes and
+// computes everything, in the same order; they differ only in the format of the factor and in
+// which need labels they write. The factor is shown before the amounts are read, so a failure
+// there leaves the new factor on screen.
+#include <algorithm>
+#include <array>
 
-using numbers::divide;
-using numbers::multiply;
+#include "Captions.h"
+#include "NumberIn.h"
+#include "Unit1.h"
+#include "recipe/round_mould.h"
 
 void TForm1::Edit6EditingDone(QObject*) {
-    roundMould(false, true, true, true);
+    roundMould(FactorFormat::Amount, {Label17, Label18, Label19});
 }
 void TForm1::Edit7EditingDone(QObject*) {
-    roundMould(false, true, true, true);
+    roundMould(FactorFormat::Amount, {Label17, Label18, Label19});
 }
 void TForm1::Edit8EditingDone(QObject*) {
-    roundMould(false, true, false, false);
+    roundMould(FactorFormat::Amount, {Label17});
 }
 void TForm1::Edit9EditingDone(QObject*) {
-    roundMould(true, false, true, false);
+    roundMould(FactorFormat::General, {Label18});
 }
 void TForm1::Edit10EditingDone(QObject*) {
-    roundMould(false, false, false, true);
+    roundMould(FactorFormat::Amount, {Label19});
 }
 
-void TForm1::roundMould(bool generalFactor, bool need1, bool need2, bool need3) {
-    const double recipeDiameter = readNumber(Edit6);
-    const double yourDiameter = readNumber(Edit7);
-    const double ratio = divide(yourDiameter, recipeDiameter);
-    const double shownFactor = divide(multiply(multiply(ratio, ratio), 100), 100);
-    if (generalFactor) {
+void TForm1::roundMould(FactorFormat factorFormat, std::initializer_list<QLabel*> written) {
+    const double recipeDiameter = numberIn(Edit6);
+    const double yourDiameter = numberIn(Edit7);
+    const double ratio = recipe::diameterRatio(recipeDiameter, yourDiameter);
+    const double shownFactor = recipe::roundFactorAsShown(ratio);
+    if (factorFormat == FactorFormat::General) {
         showGeneral(Label16, shownFactor);
     } else {
         showAmount(Label16, shownFactor);
     }
-    const double factor = multiply(ratio, ratio);
+    const double areaFactor = recipe::roundAreaFactor(ratio);
 
-    const double amounts[3] = {readNumber(Edit8), readNumber(Edit9), readNumber(Edit10)};
+    // All three needs, also those this handler does not show: a trap in any of them stops it.
+    const double amounts[3] = {numberIn(Edit8), numberIn(Edit9), numberIn(Edit10)};
     double needs[3];
     for (int k = 0; k < 3; ++k)
-        needs[k] = divide(multiply(multiply(factor, amounts[k]), 100), 100);
+        needs[k] = recipe::roundNeed(areaFactor, amounts[k]);
 
-    if (need1) showNeed(Label17, needs[0]);
-    if (need2) showNeed(Label18, needs[1]);
-    if (need3) showNeed(Label19, needs[2]);
+    const std::array<QLabel*, 3> needLabels{Label17, Label18, Label19};
+    for (int k = 0; k < 3; ++k) {
+        if (std::find(written.begin(), written.end(), needLabels[k]) != written.end())
+            showNeed(needLabels[k], needs[k]);
+    }
 }

@@ -1,14 +1,13 @@
 // Servings ("COMENSALES"): rescales three ingredient amounts from the recipe's diners to yours.
-// The two diner counts are stored as soon as each is read, so a failure later in the handler
-// leaves them updated; each step is one checked double operation, in this order.
+// The calculation steps are recipe/servings.h; here the boxes are read and the captions written
+// one step at a time, so a failure leaves what was written before it. The two diner counts are
+// stored as soon as each is read, so a failure later in the handler leaves them updated.
 #include <array>
 
-#include "BoxIo.h"
+#include "Captions.h"
+#include "NumberIn.h"
 #include "Unit1.h"
-#include "numbers/numbers.h"
-
-using numbers::divide;
-using numbers::multiply;
+#include "recipe/servings.h"
 
 void TForm1::edit1EditingDone(QObject*) {
     servingsDiners();
@@ -27,17 +26,19 @@ void TForm1::Ingrediente_3EditingDone(QObject*) {
 }
 
 void TForm1::servingsDiners() {
-    Comensales_Receta = readNumber(edit1);
-    Tus_Comensales = readNumber(edit2);
-    // Your diners as a percentage of the recipe's: the quotient first, then times 100.
-    showAmount(Result0, multiply(divide(Tus_Comensales, Comensales_Receta), 100));
+    Comensales_Receta = numberIn(edit1);
+    Tus_Comensales = numberIn(edit2);
+    showAmount(Result0, recipe::dinerPercentage(Comensales_Receta, Tus_Comensales));
+    // Ingredient 2, then 3, then 1, each read, computed and shown before the next is read: the
+    // order the calculator has always filled its need labels in. It decides what a failure
+    // part-way leaves: a rejected ingredient 3 keeps Result2's new text and Result1's old one.
     for (int k : {2, 3, 1})
         servingsIngredient(k);
 }
 
 void TForm1::servingsIngredient(int k) {
     const std::array<EditBox*, 3> boxes{Ingrediente_1, Ingrediente_2, Ingrediente_3};
-    const std::array<QLabel*, 3> needs{Result1, Result2, Result3};
-    const double amount = readNumber(boxes[k - 1]);
-    showNeed(needs[k - 1], multiply(divide(amount, Comensales_Receta), Tus_Comensales));
+    const std::array<QLabel*, 3> needLabels{Result1, Result2, Result3};
+    const double amount = numberIn(boxes[k - 1]);
+    showNeed(needLabels[k - 1], recipe::dinerNeed(amount, Comensales_Receta, Tus_Comensales));
 }

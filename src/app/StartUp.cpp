@@ -20,7 +20,9 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     Form1 = &window;
     window.show();
     if (whenShown) whenShown(window);
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    Form1 = nullptr;  // the window ends with this function
+    return exitCode;
 }
 
 void prepareApplication() {

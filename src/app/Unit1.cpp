@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QVariant>
 
-#include "BoxIo.h"
 #include "FontRoles.h"
+#include "LabelFit.h"
 #include "LayoutGrowth.h"
 #include "NumberSettings.h"
 #include "PressEndsEditing.h"
@@ -55,13 +55,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     bindEditingDone(Cuad_6, &TForm1::Cuad_6EditingDone);
     bindEditingDone(Cuad_7, &TForm1::Cuad_7EditingDone);
 
-    // Labels and the logo cannot take the focus, so pressing one ends editing in the focused
-    // box. The two static texts are links that count as focusable: pressing them ends nothing.
-    auto* pressEndsEditing = new PressEndsEditing(this);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != StaticText1 && label != StaticText2) pressEndsEditing->watch(label);
-    }
-    bindMenuAndLinks();
+    installMouseFilters();
+    bindMenu();
 
     // The focus starts in the first box with its text selected, ready to be typed over.
     edit1->setFocus(Qt::OtherFocusReason);
@@ -70,6 +65,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 void TForm1::bindEditingDone(EditBox* box, Handler handler) {
     box->setEditingDoneHandler([this, box, handler] { (this->*handler)(box); });
+}
+
+// The two kinds of mouse filter, in the one order that gives the logo its behaviour: a press on
+// the logo first ends editing in the focused box (its handler runs at the press), then the
+// logo's click begins, and a dialog opened by that handler drops the click. Qt asks the filter
+// installed last first, so the click filters go in after the press filters.
+void TForm1::installMouseFilters() {
+    // Labels and the logo cannot take the focus, so pressing one ends editing in the focused
+    // box. The two static texts are links that count as focusable: pressing them ends nothing.
+    auto* pressEndsEditing = new PressEndsEditing(this);
+    for (QLabel* label : findChildren<QLabel*>()) {
+        if (label != StaticText1 && label != StaticText2) pressEndsEditing->watch(label);
+    }
+    bindLinkClicks();
 }
 
 void TForm1::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <initializer_list>
 
 #include "ui_TForm1.h"
 
@@ -52,11 +53,18 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
   private:
     using Handler = void (TForm1::*)(QObject*);
     void bindEditingDone(EditBox* box, Handler handler);
-    void bindMenuAndLinks();
+    void installMouseFilters();
+    void bindMenu();
+    void bindLinkClicks();
 
+    // The sections' shared routines (ServingsSection.cpp, RoundMouldSection.cpp,
+    // RectangularMouldSection.cpp): read the boxes, compute a step, show it, go on.
     void servingsDiners();
-    void servingsIngredient(int k);
-    void roundMould(bool generalFactor, bool need1, bool need2, bool need3);
+    void servingsIngredient(int k);  // 1, 2 or 3
+    enum class FactorFormat { Amount, General };
+    // Shows the factor in `factorFormat` and the needs of the labels `written` (of Label17,
+    // Label18 and Label19); all three needs are computed either way.
+    void roundMould(FactorFormat factorFormat, std::initializer_list<QLabel*> written);
     void rectangularMould();
 
     // The servings section's diner counts, kept from one event to the next.

@@ -1,5 +1,6 @@
 // Checked division and multiplication: which operations trap, with which kind and message, and
-// that a trapping operation gives no value.
+// the value of those that do not. (A trapping operation gives no value: it throws, so the
+// language leaves its destination unassigned; there is nothing of it to test.)
 
 #include <gtest/gtest.h>
 
@@ -104,33 +105,23 @@ TEST(CheckedArithmetic, Table) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.a << ' ' << name(c.op) << ' ' << c.b);
-        double destination = 7;
         if (c.trap) {
             try {
-                destination = apply(c.op, c.a, c.b);
+                (void)apply(c.op, c.a, c.b);
                 ADD_FAILURE() << "no trap";
             } catch (const FloatTrap& trap) {
                 EXPECT_EQ(trap.kind(), *c.trap);
             }
-            EXPECT_EQ(destination, 7);  // the failing operation wrote nothing
         } else {
-            destination = apply(c.op, c.a, c.b);
+            const double result = apply(c.op, c.a, c.b);
             if (std::isnan(c.result)) {
-                EXPECT_TRUE(std::isnan(destination));
+                EXPECT_TRUE(std::isnan(result));
             } else {
-                EXPECT_EQ(destination, c.result);
-                EXPECT_EQ(std::signbit(destination), std::signbit(c.result));
+                EXPECT_EQ(result, c.result);
+                EXPECT_EQ(std::signbit(result), std::signbit(c.result));
             }
         }
     }
-}
-
-TEST(CheckedArithmetic, DestinationKeepsItsValue) {
-    double d = 7;
-    EXPECT_THROW(d = numbers::divide(1, 0), FloatTrap);
-    EXPECT_EQ(d, 7);
-    EXPECT_THROW(d = numbers::multiply(1e300, 1e300), FloatTrap);
-    EXPECT_EQ(d, 7);
 }
 
 TEST(CheckedArithmetic, EveryTrapTrapsAgain) {

@@ -160,6 +160,10 @@ TEST(DecimalEntry, Table) {
                      << '"' << printable(c.text) << "\" DS '" << c.format.decimalSeparator
                      << "' TS '" << c.format.thousandsSeparator << '\'');
         const auto value = parse(c.text, c.format);
+        // The reference reads every row the same way: it accepts exactly the accepted rows.
+        const auto expected =
+            reference::entryRule(c.text, c.format.decimalSeparator, c.format.thousandsSeparator);
+        EXPECT_EQ(expected.has_value(), c.value.has_value());
         ASSERT_EQ(value.has_value(), c.value.has_value());
         if (!value) continue;
         if (std::isnan(*c.value)) {
@@ -168,11 +172,9 @@ TEST(DecimalEntry, Table) {
             EXPECT_EQ(*value, *c.value);
             EXPECT_EQ(std::signbit(*value), std::signbit(*c.value));
         }
-        // The reference reads every row the same way.
-        const auto expected =
-            reference::entryRule(c.text, c.format.decimalSeparator, c.format.thousandsSeparator);
-        ASSERT_TRUE(expected.has_value());
-        EXPECT_EQ(bitsOf(expected->value), bitsOf(*value));
+        if (expected) {
+            EXPECT_EQ(bitsOf(expected->value), bitsOf(*value));
+        }
     }
 }
 

@@ -78,14 +78,15 @@ TEST(SeventeenDigitForm, Examples) {
     }
 }
 
-struct AmountCase {
+// A value and its text in the two usual pairs of separators.
+struct FormatCase {
     double value;
     const char* comma;  // DS "," TS "."
     const char* point;  // DS "." TS ","
 };
 
 TEST(AmountFormat, Examples) {
-    const AmountCase cases[] = {
+    const FormatCase cases[] = {
         {1234.5, "1.234,50", "1,234.50"},
         {0.125, "0,13", "0.13"},
         {2.675, "2,68", "2.68"},
@@ -124,7 +125,7 @@ TEST(AmountFormat, Examples) {
         {0x1.063d70a3d70a1p+3, "8,20", "8.20"},
         {0x1.6bdf1eb851eb5p+12, "5.821,95", "5,821.95"},
     };
-    for (const AmountCase& c : cases) {
+    for (const FormatCase& c : cases) {
         SCOPED_TRACE(describe(c.value));
         EXPECT_EQ(numbers::formatAmount(c.value, commaFormat), c.comma);
         EXPECT_EQ(numbers::formatAmount(c.value, pointFormat), c.point);
@@ -154,14 +155,8 @@ TEST(AmountFormat, NanRaisesInvalidOperation) {
     }
 }
 
-struct GeneralCase {
-    double value;
-    const char* comma;
-    const char* point;
-};
-
 TEST(GeneralFormat, Examples) {
-    const GeneralCase cases[] = {
+    const FormatCase cases[] = {
         {1.7777777777777777, "1,77777777777778", "1.77777777777778"},
         {2.25, "2,25", "2.25"},
         {1, "1", "1"},
@@ -189,7 +184,7 @@ TEST(GeneralFormat, Examples) {
         {std::numeric_limits<double>::quiet_NaN(), "Nan", "Nan"},
         {-std::numeric_limits<double>::quiet_NaN(), "Nan", "Nan"},
     };
-    for (const GeneralCase& c : cases) {
+    for (const FormatCase& c : cases) {
         SCOPED_TRACE(describe(c.value));
         EXPECT_EQ(numbers::formatGeneral(c.value, commaFormat), c.comma);
         EXPECT_EQ(numbers::formatGeneral(c.value, pointFormat), c.point);

@@ -1,0 +1,26 @@
+#include "Captions.h"
+
+#include <QLabel>
+
+#include "LabelFit.h"
+#include "NumberSettings.h"
+#include "numbers/numbers.h"
+
+void showCaption(QLabel* label, const std::string& text) {
+    const QString caption = QString::fromStdString(text);
+    if (caption == label->text()) return;  // already shown, and already fitted to it
+    label->setText(caption);
+    fitToText(label);
+}
+
+void showAmount(QLabel* label, double value) {
+    showCaption(label, numbers::formatAmount(value, numberSettings()));
+}
+
+void showNeed(QLabel* label, double value) {
+    showCaption(label, numbers::needText(value, numberSettings()));
+}
+
+void showGeneral(QLabel* label, double value) {
+    showCaption(label, numbers::formatGeneral(value, numberSettings()));
+}
