@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every libFuzzer target built in DIR for SECONDS each, with a corpus kept outside git.
+# The seeds and the corpus are found from the script's own place, whatever the current folder.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:?build directory}
 seconds=${2:-30}
 shopt -s nullglob
@@ -9,10 +11,10 @@ targets=("$dir"/fuzz/fuzz_*)
 for t in "${targets[@]}"; do
     [ -x "$t" ] || continue
     name=$(basename "$t")
-    corpus="fuzz-corpus/$name"
+    corpus="$root/fuzz-corpus/$name"
     mkdir -p "$corpus"
     seeds=()
-    [ -d "fuzz/seeds/$name" ] && seeds=("fuzz/seeds/$name")
+    [ -d "$root/fuzz/seeds/$name" ] && seeds=("$root/fuzz/seeds/$name")
     echo "== $name for ${seconds}s"
     "$t" -max_total_time="$seconds" -max_len=600 -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
         "$corpus" "${seeds[@]}" 2>&1 | tail -n 12

@@ -12,22 +12,20 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QWindow>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "ActiveWindow.h"
 #include "EditBox.h"
 #include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
 #include "numbers/numbers.h"
-#include "platform/UserSeparators.h"
 
 namespace {
 
@@ -177,42 +175,24 @@ BENCHMARK(BM_RectangularMouldRecomputeChanging)
     ->Name("rectangular_mould/Cuad_1/changing")
     ->UseManualTime();
 
-// Lets the event loop run until the window is exposed and active, as a user would find it.
-// Where nothing activates a new window (an X server without a window manager), the window asks
-// for the activation itself, as a window manager's focus-on-map would.
-bool waitUntilShown(TForm1& form) {
-    const QDeadlineTimer deadline(10000);
-    bool activationRequested = false;
-    while (!deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QWindow* handle = form.windowHandle();
-        if (handle == nullptr || !handle->isExposed()) continue;
-        if (form.isActiveWindow()) return true;
-        if (!std::exchange(activationRequested, true)) handle->requestActivate();
-    }
-    return false;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    // The program's own start-up (src/app/main.cpp), then the benchmarks instead of the loop.
-    platform::adoptUserLocale();
-    QApplication app(argc, argv);
-    prepareApplication();
-
-    TForm1 form;
-    Form1 = &form;
-    form.show();
-    if (!waitUntilShown(form)) {
-        std::fprintf(stderr, "the window was never shown and active\n");
-        return 1;
-    }
-    window = &form;
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The program's own start-up, with the benchmarks run from the event loop once the window
+    // is shown and active, in place of the user.
+    return runCalculator(argc, argv, [](TForm1& form) {
+        QTimer::singleShot(0, &form, [&form] {
+            if (!waitUntilActive(form)) {
+                std::fprintf(stderr, "the window was never shown and active\n");
+                QApplication::exit(1);
+                return;
+            }
+            window = &form;
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            QApplication::exit(0);
+        });
+    });
 }

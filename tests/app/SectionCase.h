@@ -8,20 +8,6 @@
 
 #include "WindowFixture.h"
 
-inline numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-inline numbers::NumberFormat commaAndPoint() {
-    return {',', '.'};
-}
-
-inline const QString n = QStringLiteral("Necesitas:");  // a need label never written
-inline const QString f = QStringLiteral("---");         // the factor never written
-
-inline QString need(const char* amount) {
-    return QStringLiteral("Necesitas: %1gr").arg(QLatin1String(amount));
-}
-
 inline void addColumns() {
     QTest::addColumn<QStringList>("boxes");     // the section's box texts, in reading order
     QTest::addColumn<QString>("finished");      // the box finished with Enter
@@ -53,11 +39,23 @@ struct Section {
             w.box(boxes[i])->setText(texts[static_cast<qsizetype>(i)]);
     }
 
+    // Runs the current row of a slot whose data came from addColumns() and row(), with the given
+    // separators in place.
+    void checkRow(SeparatorSource separators = &pointAndComma) const {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, finished);
+        QFETCH(QString, error);
+        QFETCH(QStringList, captions);
+        finishAndCheck(separators, boxes, finished, error, captions);
+    }
+
+  private:
     // The other sections' boxes hold a text the entry rule rejects: a handler of this section
     // that read one of them would show an entry error.
-    void finishAndCheck(const QStringList& texts, const QString& finished, const QString& error,
+    void finishAndCheck(SeparatorSource separators, const QStringList& texts,
+                        const QString& finished, const QString& error,
                         const QStringList& captions) const {
-        WindowFixture w;
+        WindowFixture w(separators);
         for (const char* other : otherBoxes)
             w.box(other)->setText(QStringLiteral("x"));
         const QStringList otherCaptions = captionsOf(w, otherLabels);
@@ -74,7 +72,6 @@ struct Section {
         QCOMPARE(captionsOf(w, otherLabels), otherCaptions);
     }
 
-  private:
     static QStringList captionsOf(const WindowFixture& w, const std::vector<const char*>& names) {
         QStringList captions;
         for (const char* name : names)

@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -14,21 +16,48 @@
 #include <memory>
 #include <utility>
 
+#include "ActiveWindow.h"
 #include "EditBox.h"
 #include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
+#include "platform/UserSeparators.h"
 
-// The real window, shown offscreen and active, ready for real key and mouse events.
+// The separators most tests use: a decimal point and a thousands comma.
+inline numbers::NumberFormat pointAndComma() {
+    return {'.', ','};
+}
+inline numbers::NumberFormat commaAndPoint() {
+    return {',', '.'};
+}
+
+// Puts `source` in place of the user's regional settings for as long as it lives, and reads it;
+// the user's own settings come back when it ends, also when a check fails half-way.
+class SeparatorsInPlace {
+  public:
+    explicit SeparatorsInPlace(SeparatorSource source) {
+        setSeparatorSource(source);
+        readNumberSettings();
+    }
+    ~SeparatorsInPlace() {
+        setSeparatorSource(&platform::readUserSeparators);
+        readNumberSettings();
+    }
+    SeparatorsInPlace(const SeparatorsInPlace&) = delete;
+    SeparatorsInPlace& operator=(const SeparatorsInPlace&) = delete;
+};
+
+// The real window, shown offscreen and active, ready for real key and mouse events, with the
+// given separators in place of the user's for its lifetime.
 class WindowFixture {
   public:
-    WindowFixture() {
+    explicit WindowFixture(SeparatorSource separators = &pointAndComma) : separators_(separators) {
         static const bool prepared = (prepareApplication(), true);
         Q_UNUSED(prepared);
-        readNumberSettings();  // a test may have put another separator source in place
+        readNumberSettings();  // prepareApplication() read the user's, the first time
         form = std::make_unique<TForm1>();
         form->show();
-        if (!QTest::qWaitForWindowActive(form.get())) qFatal("the window never became active");
+        if (!waitUntilActive()) qFatal("the window never became active");
     }
 
     EditBox* box(const char* name) const { return find<EditBox>(name); }
@@ -52,8 +81,12 @@ class WindowFixture {
     void enterIn(const char* name) const { QTest::keyClick(focusQuietly(name), Qt::Key_Return); }
 
     // After a dialog the window gets the activation back; a user's next key waits for that.
-    bool waitUntilActive() const { return QTest::qWaitForWindowActive(form.get()); }
+    bool waitUntilActive() const { return ::waitUntilActive(*form); }
 
+  private:
+    SeparatorsInPlace separators_;  // outlives the window
+
+  public:
     std::unique_ptr<TForm1> form;
 
   private:
@@ -64,6 +97,31 @@ class WindowFixture {
         return widget;
     }
 };
+
+// The captions of a section's labels before any calculation wrote them.
+inline const QString n = QStringLiteral("Necesitas:");  // a need label
+inline const QString f = QStringLiteral("---");         // a factor or the percentage
+
+// The need text of an amount as the amount format shows it.
+inline QString need(const char* amount) {
+    return QStringLiteral("Necesitas: %1gr").arg(QLatin1String(amount));
+}
+
+// Opens a menu of the window's menu bar with a click on its title, as a user does; false if it
+// never showed.
+inline bool openMenu(QWidget* form, const char* menuName) {
+    auto* bar = form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+    auto* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    return QTest::qWaitFor([menu] { return menu->isVisible(); });
+}
+
+// Chooses an entry of an open menu with a click on it.
+inline void clickMenuEntry(QWidget* form, const char* menuName, const char* entryName) {
+    auto* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
+    auto* entry = form->findChild<QAction*>(QString::fromLatin1(entryName));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+}
 
 // What a modal message box showed, and how the test answered it.
 struct SeenDialog {

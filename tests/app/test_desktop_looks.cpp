@@ -16,10 +16,6 @@
 
 namespace {
 
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-
 QWidget* clientAreaOf(const WindowFixture& w) {
     return w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
 }
@@ -104,7 +100,6 @@ void addDesktopFontRows() {
 class DesktopLooksTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
     void cleanup() {
         QApplication::setFont(QFont());
         QApplication::setPalette(QPalette());

@@ -7,10 +7,6 @@
 #include "WindowFixture.h"
 
 namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-
 QPoint centreOf(const QWidget* w) {
     return w->rect().center();
 }
@@ -19,12 +15,11 @@ QPoint centreOf(const QWidget* w) {
 class EditingDoneTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
-
     void init() {
         w = std::make_unique<WindowFixture>();
-        // edit2 is the box under test: a rejected text, so each run is one dialog. Its message
-        // names the box, so a run of another box's handler would show.
+        // edit2 is the box under test: a rejected text, so each run is one dialog. The message
+        // quotes the rejected text, "dos", which no other box holds, so a run of another box's
+        // handler would show.
         w->setTexts({{"edit1", "1"}, {"edit2", "dos"}});
         box = w->focusQuietly("edit2");
     }
@@ -135,9 +130,7 @@ class EditingDoneTest : public QObject {
         } else if (what == "menu") {
             auto* bar = w->form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
             auto* archivo = w->form->findChild<QMenu*>(QStringLiteral("MenuItem1"));
-            QTest::mouseClick(bar, Qt::LeftButton, {},
-                              bar->actionGeometry(archivo->menuAction()).center());
-            QTRY_VERIFY(archivo->isVisible());
+            QVERIFY(openMenu(w->form.get(), "MenuItem1"));
             QTest::keyClick(archivo, Qt::Key_Escape);
             QTest::keyClick(bar, Qt::Key_Escape);
             QTRY_VERIFY(!archivo->isVisible());
@@ -146,9 +139,9 @@ class EditingDoneTest : public QObject {
             other.resize(200, 100);
             other.show();
             other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(waitUntilActive(other));
             w->form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(w->form.get()));
+            QVERIFY(w->waitUntilActive());
         } else if (what == "close") {
             w->form->close();
             QTRY_VERIFY(!w->form->isVisible());
@@ -165,10 +158,10 @@ class EditingDoneTest : public QObject {
         other.resize(200, 100);
         other.show();
         other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(waitUntilActive(other));
         DialogWatcher dialogs;
         w->form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w->form.get()));
+        QVERIFY(w->waitUntilActive());
         QCOMPARE(dialogs.seen.size(), 0);
         QTest::mouseClick(w->box("Cuad_3"), Qt::LeftButton);
         QCOMPARE(dialogs.seen.size(), 1);

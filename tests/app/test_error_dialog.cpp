@@ -4,18 +4,9 @@
 #include "ErrorReport.h"
 #include "WindowFixture.h"
 
-namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-
-}  // namespace
-
 class ErrorDialogTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
-
     void builtText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");

@@ -3,17 +3,10 @@
 #include "DesktopLooks.h"
 #include "WindowFixture.h"
 
-namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-}  // namespace
-
 class HighDpiTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        setSeparatorSource(&pointAndComma);
         QApplication::setFont(designFittingFont());  // the stored layout, unchanged but for DPI
     }
 

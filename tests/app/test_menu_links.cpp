@@ -9,9 +9,6 @@
 #include "platform/OpenAddress.h"
 
 namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
 
 // Stands in for the system: records every address handed to it and takes it or not, as told.
 QStringList opened;
@@ -35,25 +32,12 @@ QList<QWidget*> visibleWindows() {
     return windows;
 }
 
-// Opens a menu of the menu bar by clicking its title and chooses an entry by clicking it.
-void chooseFromMenu(TForm1* form, const char* menuName, const char* entryName) {
-    auto* bar = form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-    auto* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
-    auto* entry = form->findChild<QAction*>(QString::fromLatin1(entryName));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-}
-
 }  // namespace
 
 class MenuLinksTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() {
-        setSeparatorSource(&pointAndComma);
-        platform::setAddressOpener(&recordingOpener);
-    }
+    void initTestCase() { platform::setAddressOpener(&recordingOpener); }
     void cleanupTestCase() { platform::setAddressOpener(nullptr); }
 
     void init() {
@@ -68,9 +52,7 @@ class MenuLinksTest : public QObject {
         DialogWatcher dialogs;
         auto* bar = w->form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
         auto* archivo = w->form->findChild<QMenu*>(QStringLiteral("MenuItem1"));
-        QTest::mouseClick(bar, Qt::LeftButton, {},
-                          bar->actionGeometry(archivo->menuAction()).center());
-        QTRY_VERIFY(archivo->isVisible());
+        QVERIFY(openMenu(w->form.get(), "MenuItem1"));
         QCOMPARE(archivo->actions().size(), 1);
         QCOMPARE(archivo->actions()[0]->text(), QStringLiteral("Salir"));
         QTest::keyClick(archivo, Qt::Key_Escape);
@@ -95,7 +77,8 @@ class MenuLinksTest : public QObject {
         w->setTexts({{"edit2", "dos"}});
         EditBox* box = w->focusQuietly("edit2");
         DialogWatcher dialogs(static_cast<DialogWatcher::Answer>(answer));
-        chooseFromMenu(w->form.get(), "MenuItem3", "MenuItem4");
+        QVERIFY(openMenu(w->form.get(), "MenuItem3"));
+        clickMenuEntry(w->form.get(), "MenuItem3", "MenuItem4");
         QCOMPARE(dialogs.seen.size(), 1);
         const SeenDialog& d = dialogs.seen[0];
         QCOMPARE(d.title, QStringLiteral("ZEVODERAVIZ"));

@@ -13,24 +13,11 @@ const Section kSection{{"Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_
 QStringList captionsOf(const WindowFixture& w) {
     return kSection.captionsOf(w);
 }
-void setBoxes(const WindowFixture& w, const QStringList& boxes) {
-    kSection.setBoxes(w, boxes);
-}
-void finishAndCheck(const QStringList& boxes, const QString& finished, const QString& error,
-                    const QStringList& captions) {
-    kSection.finishAndCheck(boxes, finished, error, captions);
-}
 }  // namespace
 
 class RectangularMouldTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
-    void cleanup() {
-        setSeparatorSource(&pointAndComma);
-        readNumberSettings();
-    }
-
     // Every box rewrites the factor and all three need texts; distinct amounts (500, 1, 3 g)
     // show which box feeds which label.
     void everyBoxWritesAllFour_data() {
@@ -42,33 +29,12 @@ class RectangularMouldTest : public QObject {
         row("start-up texts", {"15", "10", "8", "7", "1", "1", "1"}, "Cuad_6", "",
             {"0.37", need("0.37"), need("0.37"), need("0.37")});
     }
-    void everyBoxWritesAllFour() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void everyBoxWritesAllFour() { kSection.checkRow(); }
 
-    // Finished calculations: rows where another order of the steps shows another caption, and
-    // the ordinary edge values.
+    // Finished calculations with the ordinary edge values. Where another order of the steps
+    // would show another caption, see the step tests (tests/recipe).
     void calculations_data() {
         addColumns();
-        row("your area, recipe area, quotient (0.08 dividing side by side)",
-            {"16.8", "9.8", "29.4", "0.3", "1.4", "1", "1"}, "Cuad_5", "",
-            {"0.05", need("0.07"), need("0.05"), need("0.05")});
-        row("the areas, not the ratios of the sides (0.99)",
-            {"1.6", "35", "2.8", "19.9", "30", "1", "1"}, "Cuad_1", "",
-            {"1.00", need("29.85"), need("1.00"), need("1.00")});
-        row("amount times the rounded factor (746.03 from the areas)",
-            {"0.4", "1.5", "1.5", "29", "10.29", "1", "1"}, "Cuad_5", "",
-            {"72.50", need("746.02"), need("72.50"), need("72.50")});
-        row("no x100 / 100 in this section (8,162.12 with it)",
-            {"0.2", "6", "23", "16.7", "25.5", "1", "1"}, "Cuad_4", "",
-            {"320.08", need("8,162.13"), need("320.08"), need("320.08")});
-        row("a factor of 1E308 is shown as it is (no x100)",
-            {"1", "1", "1E154", "1E154", "1", "0.5", "1E-308"}, "Cuad_6", "",
-            {"1E308", need("1E308"), need("5E307"), need("1.00")});
         row("equal moulds", {"15", "10", "15", "10", "500", "1.5", "0"}, "Cuad_3", "",
             {"1.00", need("500.00"), need("1.50"), need("0.00")});
         row("sides exchanged in both moulds", {"10", "15", "7", "8", "500", "1", "3"}, "Cuad_2", "",
@@ -99,13 +65,7 @@ class RectangularMouldTest : public QObject {
             {"1E150", "1E150", "1E-10", "1E-10", "Inf", "1", "1"}, "Cuad_5", "",
             {"0.00", need("+Inf"), need("0.00"), need("0.00")});
     }
-    void calculations() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void calculations() { kSection.checkRow(); }
 
     // Each failure stops the handler at its step: the captions written before it stay.
     void failures_data() {
@@ -184,13 +144,7 @@ class RectangularMouldTest : public QObject {
         row("overflow of ingredient 3 before the Nan of ingredient 1",
             {"1", "1", "2", "1", "Nan", "1", "1E308"}, "Cuad_2", overflow, {"2.00", n, n, n});
     }
-    void failures() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void failures() { kSection.checkRow(); }
 
     // The same calculations where the decimal separator is "," and the thousands separator ".".
     void decimalComma_data() {
@@ -206,25 +160,17 @@ class RectangularMouldTest : public QObject {
         row("a point is rejected", {"15", "10", "8", "7", "1.5", "1", "1"}, "Cuad_5",
             "\"1.5\" is an invalid float.", {"0,37", n, n, n});
     }
-    void decimalComma() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        setSeparatorSource(&commaAndPoint);
-        readNumberSettings();
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void decimalComma() { kSection.checkRow(&commaAndPoint); }
 
     // A failure part-way keeps the captions written before it and the earlier ones after it;
     // once the text is put right, the next event computes everything afresh.
     void failureKeepsEarlierCaptions() {
         WindowFixture w;
-        setBoxes(w, {"15", "10", "8", "7", "1", "1", "1"});
+        kSection.setBoxes(w, {"15", "10", "8", "7", "1", "1", "1"});
         w.enterIn("Cuad_7");
         QCOMPARE(captionsOf(w), (QStringList{"0.37", need("0.37"), need("0.37"), need("0.37")}));
 
-        setBoxes(w, {"15", "10", "15", "10", "500", "Nan", "3"});
+        kSection.setBoxes(w, {"15", "10", "15", "10", "500", "Nan", "3"});
         {
             DialogWatcher dialogs;
             w.enterIn("Cuad_3");

@@ -13,21 +13,11 @@ const Section kSection{{"Edit6", "Edit7", "Edit8", "Edit9", "Edit10"},
 QStringList captionsOf(const WindowFixture& w) {
     return kSection.captionsOf(w);
 }
-void finishAndCheck(const QStringList& boxes, const QString& finished, const QString& error,
-                    const QStringList& captions) {
-    kSection.finishAndCheck(boxes, finished, error, captions);
-}
 }  // namespace
 
 class RoundMouldTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
-    void cleanup() {
-        setSeparatorSource(&pointAndComma);
-        readNumberSettings();
-    }
-
     // Distinct amounts (250, 1, 100 g) show which box feeds which need label.
     void eachBoxWritesItsOwnLabels_data() {
         addColumns();
@@ -44,28 +34,13 @@ class RoundMouldTest : public QObject {
         row("start-up texts", {"18", "24", "1", "1", "1"}, "Edit6", "",
             {factor, need("1.78"), need("1.78"), need("1.78")});
     }
-    void eachBoxWritesItsOwnLabels() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void eachBoxWritesItsOwnLabels() { kSection.checkRow(); }
 
-    // Finished calculations: the order of the steps, where the x100 / 100 pairs and the square
-    // (not the shown factor) make a visible difference, and the ordinary edge values.
+    // Finished calculations with the ordinary edge values. Where the order of the steps shows
+    // (the x100 / 100 pairs, the square rather than the shown factor), see the step tests
+    // (tests/recipe); here only the wiring and the label rules.
     void calculations_data() {
         addColumns();
-        row("amount goes through x100 / 100 (46.31 without)", {"18", "18.9", "42", "1", "1"},
-            "Edit8", "", {"1.10", need("46.30"), n, n});
-        row("amount uses the square, not the shown factor (7.22)", {"10", "8.5", "10", "1", "1"},
-            "Edit8", "", {"0.72", need("7.23"), n, n});
-        row("general factor is the shown one (...444 without x100 / 100)",
-            {"3", "29.9", "1", "1", "1"}, "Edit9", "", {"99.3344444444445", n, need("99.33"), n});
-        row("amount times the square before x100 (950.63 the other way)",
-            {"4.4", "3.3", "1", "1", "1690"}, "Edit10", "", {"0.56", n, n, need("950.62")});
-        row("1E307 g: the product is taken before x100", {"10", "1", "1E307", "1", "1"}, "Edit8",
-            "", {"0.01", need("1E305"), n, n});
         row("equal diameters", {"24", "24", "250", "1.5", "0"}, "Edit6", "",
             {"1.00", need("250.00"), need("1.50"), need("0.00")});
         row("your diameter 0", {"18", "0", "250", "1", "100"}, "Edit7", "",
@@ -99,13 +74,7 @@ class RoundMouldTest : public QObject {
         row("Nan in Edit9 is not shown by Edit10", {"18", "24", "1", "Nan", "1"}, "Edit10", "",
             {"1.78", n, n, need("1.78")});
     }
-    void calculations() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void calculations() { kSection.checkRow(); }
 
     // Each failure stops the handler at its step: the captions written before it stay.
     void failures_data() {
@@ -182,13 +151,7 @@ class RoundMouldTest : public QObject {
         row("overflow of ingredient 3 stops Edit8 too", {"18", "24", "1", "1", "2E306"}, "Edit8",
             overflow, {factor, n, n, n});
     }
-    void failures() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void failures() { kSection.checkRow(); }
 
     // The same calculations where the decimal separator is "," and the thousands separator ".".
     void decimalComma_data() {
@@ -206,15 +169,7 @@ class RoundMouldTest : public QObject {
         row("a point is rejected", {"18", "18.9", "1", "1", "1"}, "Edit8",
             "\"18.9\" is an invalid float.", {f, n, n, n});
     }
-    void decimalComma() {
-        QFETCH(QStringList, boxes);
-        QFETCH(QString, finished);
-        QFETCH(QString, error);
-        QFETCH(QStringList, captions);
-        setSeparatorSource(&commaAndPoint);
-        readNumberSettings();
-        finishAndCheck(boxes, finished, error, captions);
-    }
+    void decimalComma() { kSection.checkRow(&commaAndPoint); }
 
     // Captions stay until their own handler rewrites them: need labels keep earlier values, and
     // the factor keeps the general format until another box of the section is finished.

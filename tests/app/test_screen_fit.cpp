@@ -11,10 +11,6 @@
 
 namespace {
 
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-
 QString screenCase() {
     return qEnvironmentVariable("ZEV_SCREEN_CASE");
 }
@@ -34,7 +30,6 @@ class ScreenFitTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        setSeparatorSource(&pointAndComma);
         // The fonts these screens are seen with: the design's where the window must only move,
         // KDE's at 175 %, and the font of Qt without a desktop, the widest growth, at 200 %.
         if (screenCase() == QLatin1String("moves")) QApplication::setFont(designFittingFont());

@@ -2,19 +2,9 @@
 // counts, and what each failure leaves on screen.
 #include "WindowFixture.h"
 
-namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-const QString kUnchangedNeed = QStringLiteral("Necesitas:");
-const QString kUnchangedFactor = QStringLiteral("---");
-}  // namespace
-
 class ServingsTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
-
     void tabOutOfFirstBoxAtStartUp() {
         WindowFixture w;
         QTest::keyClick(w.box("edit1"), Qt::Key_Tab);
@@ -67,120 +57,52 @@ class ServingsTest : public QObject {
     // One diner-handler run per row, then an ingredient run that shows the counts it stored:
     // the error (if any), the four captions, and Result1 after finishing Ingrediente_1 with 12.
     void dinerFailures_data() {
-        QTest::addColumn<QString>("recipe");
-        QTest::addColumn<QString>("yours");
-        QTest::addColumn<QString>("ingredient2");
-        QTest::addColumn<QString>("ingredient3");
-        QTest::addColumn<QString>("ingredient1");
-        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("boxes");     // edit1, edit2, Ingrediente_2, _3, _1
+        QTest::addColumn<QString>("error");         // the dialog's first line, empty for none
         QTest::addColumn<QStringList>("captions");  // Result0, Result2, Result3, Result1
         QTest::addColumn<QString>("afterwards");    // the error or Result1 of the follow-up
+        const auto row = [](const char* name, const QStringList& boxes, const char* error,
+                            const QStringList& captions, const char* afterwards) {
+            QTest::newRow(name) << boxes << QString::fromUtf8(error) << captions
+                                << QString::fromUtf8(afterwards);
+        };
+        const char* const divZero = "Floating point division by zero.";
+        const char* const overflow = "Floating point overflow.";
 
-        const QString n = kUnchangedNeed, f = kUnchangedFactor;
-        QTest::newRow("entry error in edit1: nothing stored, 0/0 next")
-            << "x"
-            << "2"
-            << "1"
-            << "1"
-            << "1"
-            << "\"x\" is an invalid float." << QStringList{f, n, n, n}
-            << "Floating point division by zero.";
-        QTest::newRow("entry error in edit2: recipe count stored alone")
-            << "4"
-            << "2,5"
-            << "1"
-            << "1"
-            << "1"
-            << "\"2,5\" is an invalid float." << QStringList{f, n, n, n} << "Necesitas: 0.00gr";
-        QTest::newRow("recipe 0, yours 4: division by zero, counts stored")
-            << "0"
-            << "4"
-            << "1"
-            << "1"
-            << "1"
-            << "Floating point division by zero." << QStringList{f, n, n, n}
-            << "Floating point division by zero.";
-        QTest::newRow("both 0: invalid operation")
-            << "0"
-            << "0"
-            << "1"
-            << "1"
-            << "1"
-            << "Invalid floating point operation." << QStringList{f, n, n, n}
-            << "Floating point division by zero.";
-        QTest::newRow("quotient overflows")
-            << "1e-300"
-            << "1e300"
-            << "1"
-            << "1"
-            << "1"
-            << "Floating point overflow." << QStringList{f, n, n, n} << "Floating point overflow.";
-        QTest::newRow("quotient fits, times 100 overflows")
-            << "1"
-            << "1e307"
-            << "1"
-            << "1"
-            << "1"
-            << "Floating point overflow." << QStringList{f, n, n, n} << "Necesitas: 1.2E308gr";
-        QTest::newRow("entry error in Ingrediente_2")
-            << "2"
-            << "4"
-            << "abc"
-            << "1"
-            << "1"
-            << "\"abc\" is an invalid float." << QStringList{"200.00", n, n, n}
-            << "Necesitas: 24.00gr";
-        QTest::newRow("entry error in Ingrediente_3")
-            << "2"
-            << "4"
-            << "1"
-            << " 1 2 "
-            << "1"
-            << "\" 1 2 \" is an invalid float." << QStringList{"200.00", "Necesitas: 2.00gr", n, n}
-            << "Necesitas: 24.00gr";
-        QTest::newRow("entry error in Ingrediente_1")
-            << "2"
-            << "4"
-            << "1"
-            << "1"
-            << ""
-            << "\"\" is an invalid float."
-            << QStringList{"200.00", "Necesitas: 2.00gr", "Necesitas: 2.00gr", n}
-            << "Necesitas: 24.00gr";
-        QTest::newRow("need amount overflows at ingredient 3")
-            << "1e-10"
-            << "1"
-            << "1"
-            << "1e300"
-            << "1"
-            << "Floating point overflow."
-            << QStringList{"1,000,000,000,000.00", "Necesitas: 10,000,000,000.00gr", n, n}
-            << "Necesitas: 120,000,000,000.00gr";
-        QTest::newRow("underflow is no error")
-            << "1e300"
-            << "1e-300"
-            << "1"
-            << "1"
-            << "1"
-            << ""
-            << QStringList{"0.00", "Necesitas: 0.00gr", "Necesitas: 0.00gr", "Necesitas: 0.00gr"}
-            << "Necesitas: 0.00gr";
+        row("entry error in edit1: nothing stored, 0/0 next", {"x", "2", "1", "1", "1"},
+            "\"x\" is an invalid float.", {f, n, n, n}, divZero);
+        row("entry error in edit2: recipe count stored alone", {"4", "2,5", "1", "1", "1"},
+            "\"2,5\" is an invalid float.", {f, n, n, n}, "Necesitas: 0.00gr");
+        row("recipe 0, yours 4: division by zero, counts stored", {"0", "4", "1", "1", "1"},
+            divZero, {f, n, n, n}, divZero);
+        row("both 0: invalid operation", {"0", "0", "1", "1", "1"},
+            "Invalid floating point operation.", {f, n, n, n}, divZero);
+        row("quotient overflows", {"1e-300", "1e300", "1", "1", "1"}, overflow, {f, n, n, n},
+            overflow);
+        row("quotient fits, times 100 overflows", {"1", "1e307", "1", "1", "1"}, overflow,
+            {f, n, n, n}, "Necesitas: 1.2E308gr");
+        row("entry error in Ingrediente_2", {"2", "4", "abc", "1", "1"},
+            "\"abc\" is an invalid float.", {"200.00", n, n, n}, "Necesitas: 24.00gr");
+        row("entry error in Ingrediente_3", {"2", "4", "1", " 1 2 ", "1"},
+            "\" 1 2 \" is an invalid float.", {"200.00", need("2.00"), n, n}, "Necesitas: 24.00gr");
+        row("entry error in Ingrediente_1", {"2", "4", "1", "1", ""}, "\"\" is an invalid float.",
+            {"200.00", need("2.00"), need("2.00"), n}, "Necesitas: 24.00gr");
+        row("need amount overflows at ingredient 3", {"1e-10", "1", "1", "1e300", "1"}, overflow,
+            {"1,000,000,000,000.00", need("10,000,000,000.00"), n, n},
+            "Necesitas: 120,000,000,000.00gr");
+        row("underflow is no error", {"1e300", "1e-300", "1", "1", "1"}, "",
+            {"0.00", need("0.00"), need("0.00"), need("0.00")}, "Necesitas: 0.00gr");
     }
     void dinerFailures() {
-        QFETCH(QString, recipe);
-        QFETCH(QString, yours);
-        QFETCH(QString, ingredient2);
-        QFETCH(QString, ingredient3);
-        QFETCH(QString, ingredient1);
+        QFETCH(QStringList, boxes);
         QFETCH(QString, error);
         QFETCH(QStringList, captions);
         QFETCH(QString, afterwards);
         WindowFixture w;
-        w.box("edit1")->setText(recipe);
-        w.box("edit2")->setText(yours);
-        w.box("Ingrediente_2")->setText(ingredient2);
-        w.box("Ingrediente_3")->setText(ingredient3);
-        w.box("Ingrediente_1")->setText(ingredient1);
+        const char* const names[] = {"edit1", "edit2", "Ingrediente_2", "Ingrediente_3",
+                                     "Ingrediente_1"};
+        for (int i = 0; i < 5; ++i)
+            w.box(names[i])->setText(boxes[i]);
         {
             DialogWatcher dialogs;
             w.enterIn("edit2");
@@ -191,7 +113,7 @@ class ServingsTest : public QObject {
                               w.caption("Result1")}),
                  captions);
         // The texts of the boxes never change on a failure.
-        QCOMPARE(w.box("edit2")->text(), yours);
+        QCOMPARE(w.box("edit2")->text(), boxes[1]);
 
         w.box("Ingrediente_1")->setText(QStringLiteral("12"));
         QVERIFY(w.waitUntilActive());
@@ -219,7 +141,7 @@ class ServingsTest : public QObject {
         w.enterIn("Ingrediente_1");
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(firstLine(dialogs.seen[0]), error);
-        QCOMPARE(w.caption("Result1"), kUnchangedNeed);
+        QCOMPARE(w.caption("Result1"), n);
     }
 
     // After a trap the next calculation is as if nothing had happened.

@@ -21,7 +21,7 @@ class UserSeparatorsTest : public QObject {
     }
 
     void workedExampleInSpanish() {
-        WindowFixture w;
+        WindowFixture w(&platform::readUserSeparators);
         w.setTexts({{"edit1", "4"}, {"edit2", "6"}, {"Ingrediente_1", "250"}});
         w.enterIn("edit2");
         QCOMPARE(w.caption("Result0"), QStringLiteral("150,00"));
@@ -34,7 +34,7 @@ class UserSeparatorsTest : public QObject {
     // A change of the user's settings reaches the window as a locale change: later conversions
     // use the new separators, captions already shown keep the old ones.
     void settingsReadAgainOnLocaleChange() {
-        WindowFixture w;
+        WindowFixture w(&platform::readUserSeparators);
         w.setTexts({{"edit1", "4"}, {"edit2", "6"}});
         w.enterIn("edit2");
         QCOMPARE(w.caption("Result0"), QStringLiteral("150,00"));
@@ -45,7 +45,6 @@ class UserSeparatorsTest : public QObject {
         w.setTexts({{"edit2", "6000.5"}, {"Ingrediente_1", "1"}});
         w.enterIn("edit2");
         QCOMPARE(w.caption("Result0"), QStringLiteral("150'012.50"));
-        setSeparatorSource(&platform::readUserSeparators);
     }
 };
 

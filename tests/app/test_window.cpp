@@ -9,9 +9,6 @@
 #include "WindowFixture.h"
 
 namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
 
 // Where a control stands in its parent's client area (a group box's client area starts inside
 // its frame, below its caption).
@@ -26,7 +23,6 @@ class WindowTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() {
-        setSeparatorSource(&pointAndComma);
         // The layout as stored needs a font whose captions fit it (wider fonts grow it).
         QApplication::setFont(designFittingFont());
     }

@@ -4,8 +4,6 @@
 // chooses "Salir" from the menu instead, from the running event loop, and prints "event loop
 // ended" when that loop ends.
 #include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -13,17 +11,10 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "EditBox.h"
 #include "HandlerDispatch.h"
-#include "NumberSettings.h"
-#include "StartUp.h"
-#include "Unit1.h"
+#include "WindowFixture.h"
 
 namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
-
 void say(const char* line) {
     std::printf("%s\n", line);
     std::fflush(stdout);
@@ -31,15 +22,11 @@ void say(const char* line) {
 
 // Opens "Archivo" with a click on its title and clicks "Salir".
 void chooseSalir(QWidget& form) {
-    auto* bar = form.findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
-    auto* archivo = form.findChild<QMenu*>(QStringLiteral("MenuItem1"));
-    auto* salir = form.findChild<QAction*>(QStringLiteral("MenuItem2"));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(archivo->menuAction()).center());
-    if (!QTest::qWaitFor([archivo] { return archivo->isVisible(); })) {
+    if (!openMenu(&form, "MenuItem1")) {
         say("menu never opened");
         return;
     }
-    QTest::mouseClick(archivo, Qt::LeftButton, {}, archivo->actionGeometry(salir).center());
+    clickMenuEntry(&form, "MenuItem1", "MenuItem2");
 }
 }  // namespace
 
@@ -51,7 +38,7 @@ int main(int argc, char* argv[]) {
 
     TForm1 form;
     form.show();
-    if (!QTest::qWaitForWindowActive(&form)) return 2;
+    if (!waitUntilActive(form)) return 2;
     auto* edit1 = form.findChild<EditBox*>(QStringLiteral("edit1"));
     edit1->setText(QStringLiteral("abc"));
 

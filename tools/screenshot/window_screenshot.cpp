@@ -1,12 +1,12 @@
-// Makes the picture of the window shown in the README: the program's own start-up (as in
-// src/app/main.cpp), then a user's calculation typed with real key events into the focused
-// control of the active window, then the window's own rendering saved as PNG.
+// Makes the picture of the window shown in the README: the program's own start-up
+// (runCalculator, as src/app/main.cpp), then a user's calculation typed with real key events into
+// the focused control of the active window, then the window's own rendering saved as PNG.
 //
 // Typed: 4 in edit1, Tab, 6 in edit2, Tab, 250, Tab, 100, Tab, 3 in the ingredient boxes,
 // Shift+Tab back to edit2 and Enter there. Prints the servings captions; fails (exit 1) unless
 // they are the expected 150 and 375 / 150 / 4.5 g in the user's number format.
 //
-// Usage: screenshot_probe OUTPUT.png
+// Usage: window_screenshot OUTPUT.png
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -16,17 +16,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ActiveWindow.h"
 #include "EditBox.h"
 #include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
 #include "numbers/numbers.h"
-#include "platform/UserSeparators.h"
 
 namespace {
 
 [[noreturn]] void fail(const char* message) {
-    std::fprintf(stderr, "screenshot_probe: %s\n", message);
+    std::fprintf(stderr, "window_screenshot: %s\n", message);
     std::_Exit(1);
 }
 
@@ -40,29 +40,14 @@ void expectFocus(TForm1& form, const char* name) {
     const QWidget* focused = QApplication::focusWidget();
     if (focused == nullptr || focused->window() != &form ||
         focused->objectName() != QLatin1String(name)) {
-        std::fprintf(stderr, "screenshot_probe: expected the focus in %s\n", name);
+        std::fprintf(stderr, "window_screenshot: expected the focus in %s\n", name);
         std::_Exit(1);
     }
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
-    platform::adoptUserLocale();
-    QApplication app(argc, argv);
-    if (argc != 2) fail("usage: screenshot_probe OUTPUT.png");
-    // A dialog opened by a failing handler would wait for a user forever.
-    QTimer::singleShot(60000, [] { fail("timed out"); });
-    prepareApplication();
-
-    TForm1 form;
-    Form1 = &form;
-    form.show();
-    if (!QTest::qWaitForWindowActive(&form, 3000)) {
-        // Without a window manager nobody hands the focus to a new window: take it.
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form)) fail("the window never became active");
-    }
+// Types the calculation into the shown window and saves its picture to `output`.
+void typeAndSave(TForm1& form, const QString& output) {
+    if (!waitUntilActive(form)) fail("the window never became active");
     QWindow* window = form.windowHandle();
 
     const char* const boxes[] = {"edit1", "edit2", "Ingrediente_1", "Ingrediente_2",
@@ -94,7 +79,22 @@ int main(int argc, char* argv[]) {
         caption("Result2") != need(150) || caption("Result3") != need(4.5))
         fail("the servings captions are not the expected ones");
 
-    if (!form.grab().save(QString::fromLocal8Bit(argv[1]), "PNG")) fail("cannot save the picture");
+    if (!form.grab().save(output, "PNG")) fail("cannot save the picture");
     std::fflush(stdout);
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) fail("usage: window_screenshot OUTPUT.png");
+    const QString output = QString::fromLocal8Bit(argv[1]);
+    int programArgc = 1;  // the program itself takes no arguments
+    return runCalculator(programArgc, argv, [&output](TForm1& form) {
+        // A dialog opened by a failing handler would wait for a user forever.
+        QTimer::singleShot(60000, [] { fail("timed out"); });
+        QTimer::singleShot(0, &form, [&form, &output] {
+            typeAndSave(form, output);
+            QApplication::exit(0);
+        });
+    });
 }
