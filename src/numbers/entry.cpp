@@ -12,6 +12,16 @@
 
 #include "numbers/errors.h"
 
+// How this file is laid out. The rule itself (entry.h) is read by one plain path: trim, check
+// the separators, copy with the decimal separator turned into ".", and readFullSyntax(), which
+// walks the syntax element by element and hands the digits to std::from_chars. Typed amounts are
+// short and ordinary, and the window reads every box of a section at each event, so three fast
+// paths sit beside the plain one, each saying what it buys; each gives the same value or the
+// same rejection as the plain path (the tests and the fuzz target compare both with a reference):
+//  - readPlainNumber(): up to 17 characters of digits, one point and a short exponent, read as
+//    an exact integer and one multiplication or division by an exact power of ten;
+//  - no copy when neither separator can be read as part of a plain number;
+//  - copyWithPoint() checks and copies eight bytes at a time instead of one.
 namespace numbers {
 
 namespace {
@@ -75,13 +85,15 @@ std::uint64_t loadWord(const char* p, std::size_t count) {
 
 // Steps 1 to 3 on a trimmed text that has another decimal separator than ".": copies it to
 // `copy` (room for `length` rounded up to 8 bytes) with its first decimal separator turned into
-// ".", unless a "." or (when `tsMatters`) the thousands separator rejects it. A word at a time.
-bool copyWithPoint(const char* text, std::size_t length, char ds, char ts, bool tsMatters,
+// ".", unless a "." or (when `thousandsToCheck`) the thousands separator rejects it.
+// Fast path: eight bytes at a time, where the plain way is a loop that tests each byte against
+// ".", the thousands and the decimal separator in turn.
+bool copyWithPoint(const char* text, std::size_t length, char ds, char ts, bool thousandsToCheck,
                    char* copy) {
     const std::uint64_t dots = everyByte('.');
     const std::uint64_t thousands = everyByte(ts);
     const std::uint64_t decimals = everyByte(ds);
-    const std::uint64_t tsMask = tsMatters ? ~std::uint64_t{0} : 0;
+    const std::uint64_t thousandsMask = thousandsToCheck ? ~std::uint64_t{0} : 0;
     std::size_t point = length;
     for (std::size_t at = 0; at < length; at += 8) {
         const std::size_t count = length - at < 8 ? length - at : 8;
@@ -89,7 +101,8 @@ bool copyWithPoint(const char* text, std::size_t length, char ds, char ts, bool 
         std::memcpy(copy + at, &word, sizeof word);
         const std::uint64_t valid =
             count == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << 8 * count) - 1;
-        if (((zeroBytes(word ^ dots) | (zeroBytes(word ^ thousands) & tsMask)) & valid) != 0) {
+        if (((zeroBytes(word ^ dots) | (zeroBytes(word ^ thousands) & thousandsMask)) & valid) !=
+            0) {
             return false;
         }
         const std::uint64_t separators = zeroBytes(word ^ decimals) & valid;
@@ -120,10 +133,12 @@ double outOfRange(bool negative, std::string_view mantissa, bool exponentNegativ
     return negative ? -value : value;
 }
 
-// Steps 6 and 7 on the trimmed text [p, last), which has "." for its decimal separator: the
-// whole syntax, element by element, for what the shortcuts further down leave (special words,
-// empty mantissas, exponent signs without digits, values beyond the range, rejections).
-[[gnu::noinline]] double readNumber(std::string_view typed, const char* p, const char* const last) {
+// The plain path of steps 6 and 7 on the trimmed text [p, last), which has "." for its decimal
+// separator: the whole syntax, element by element. Every text can go this way; the fast paths
+// below leave it what they do not take (special words, empty mantissas, exponent signs without
+// digits, values beyond the range, rejections).
+[[gnu::noinline]] double readFullSyntax(std::string_view typed, const char* p,
+                                        const char* const last) {
     if (p == last) throwEntryError(typed);
     const bool negative = *p == '-';
     const char* const number = *p == '+' ? p + 1 : p;  // from_chars takes "-" but not "+"
@@ -193,11 +208,12 @@ inline const char* readDigits(const char* p, const char* const last, std::uint64
     return p;
 }
 
-// A plain number: an optional sign, digits, optionally `point` and digits, and optionally "e" or
-// "E", an optional sign and one to four digits. With at most 19 digits making an integer of at
-// most 2^53 and a power of ten up to 10^22 to multiply or divide it by, both are exact doubles, and
-// one multiplication or division rounds the value correctly (to nearest, ties to even). Most
-// typed amounts are such; false for anything else.
+// Fast path for a plain number: an optional sign, digits, optionally `point` and digits, and
+// optionally "e" or "E", an optional sign and one to four digits. It buys a cheaper read than
+// std::from_chars for a typed amount such as "250" or "12,5" (bench_numbers compares the two).
+// With at most 19 digits making an integer of at most 2^53 and a power of ten up to 10^22 to
+// multiply or divide it by, both are exact doubles, and one multiplication or division rounds the
+// value correctly (to nearest, ties to even). Most typed amounts are such; false for anything else.
 [[gnu::always_inline]] inline bool readPlainNumber(const char* p, const char* const last,
                                                    char point, double& value) {
     static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -247,8 +263,9 @@ inline bool isPlainCharacter(char c) {
 }
 
 // Steps 6 and 7 past the plain decimals: a number that from_chars (which rounds correctly too)
-// reads whole. Texts starting with a letter, and whatever from_chars does not read whole, are
-// left to readNumber: from_chars would take "infinity" and "nan(…)", which the syntax does not.
+// reads whole, without the element-by-element walk of readFullSyntax() (which it would end in).
+// Texts starting with a letter, and whatever from_chars does not read whole, are left to
+// readFullSyntax: from_chars would take "infinity" and "nan(…)", which the syntax does not.
 [[gnu::always_inline]] inline double readOtherNumber(std::string_view typed, const char* p,
                                                      const char* const last) {
     if (p == last) throwEntryError(typed);
@@ -259,7 +276,7 @@ inline bool isPlainCharacter(char c) {
         const auto result = std::from_chars(number, last, value);
         if (result.ec == std::errc{} && result.ptr == last) return value;
     }
-    return readNumber(typed, p, last);
+    return readFullSyntax(typed, p, last);
 }
 
 }  // namespace
@@ -269,7 +286,8 @@ double parseDecimal(std::string_view text, const NumberFormat& format) {
     const char ts = format.thousandsSeparator;
     const char* const data = text.data();
     const char* const dataEnd = data + text.size();
-    const bool tsRejects = ts != ds;    // step 1
+    // Step 1: a thousands separator rejects the text, unless it is also the decimal separator.
+    const bool thousandsRejects = ts != ds;
     const bool dotRejects = ds != '.';  // step 2
 
     if (!isTrimmed(ds)) [[likely]] {
@@ -285,32 +303,35 @@ double parseDecimal(std::string_view text, const NumberFormat& format) {
         while (end != first && isTrimmed(end[-1])) {
             --end;
         }
-        if (tsRejects && isTrimmed(ts) &&
+        if (thousandsRejects && isTrimmed(ts) &&
             (contains(data, first, ts) || contains(end, dataEnd, ts))) {
             throwEntryError(text);  // a blank thousands separator around the number
         }
         const auto length = static_cast<std::size_t>(end - first);
         if (length > maxLength) throwEntryError(text);
-        const bool tsInNumber = tsRejects && canBeInNumber(ts);
+        // A thousands separator the syntax could not take fails the syntax anyway: only one it
+        // could take needs looking for.
+        const bool thousandsToCheck = thousandsRejects && canBeInNumber(ts);
         if (!dotRejects) {
-            if (tsInNumber && contains(first, end, ts)) throwEntryError(text);
+            if (thousandsToCheck && contains(first, end, ts)) throwEntryError(text);
             double value = 0;
             if (readPlainNumber(first, end, '.', value)) return value;
             return readOtherNumber(text, first, end);
         }
 
-        // A plain number needs no copy, as long as neither separator can be read as part of it:
-        // reading it then also shows that neither "." nor the thousands separator is in it.
+        // Fast path: a plain number needs no copy, as long as neither separator can be read as
+        // part of it: reading it then also shows that neither "." nor the thousands separator is
+        // in it. The plain path is the copy below.
         double value = 0;
-        if (!isPlainCharacter(ds) && (!tsRejects || !isPlainCharacter(ts)) &&
+        if (!isPlainCharacter(ds) && (!thousandsRejects || !isPlainCharacter(ts)) &&
             readPlainNumber(first, end, ds, value)) {
             return value;
         }
 
         // Step 3 on a copy.
         char buffer[maxLength + 8];
-        if (!copyWithPoint(first, length, ds, ts, tsInNumber, buffer)) throwEntryError(text);
-        if ((isPlainCharacter(ds) || (tsRejects && isPlainCharacter(ts))) &&
+        if (!copyWithPoint(first, length, ds, ts, thousandsToCheck, buffer)) throwEntryError(text);
+        if ((isPlainCharacter(ds) || (thousandsRejects && isPlainCharacter(ts))) &&
             readPlainNumber(buffer, buffer + length, '.', value)) {
             return value;  // not tried above
         }
@@ -319,7 +340,7 @@ double parseDecimal(std::string_view text, const NumberFormat& format) {
 
     // A blank or a control character for decimal separator: its first occurrence becomes the
     // point before the trimming, which then stops there.
-    if ((tsRejects && contains(data, dataEnd, ts)) ||
+    if ((thousandsRejects && contains(data, dataEnd, ts)) ||
         (dotRejects && contains(data, dataEnd, '.'))) {
         throwEntryError(text);
     }
@@ -338,7 +359,7 @@ double parseDecimal(std::string_view text, const NumberFormat& format) {
     char buffer[maxLength];
     std::memcpy(buffer, first, length);
     if (point != nullptr && point >= first && point < end) buffer[point - first] = '.';
-    return readNumber(text, buffer, buffer + length);
+    return readFullSyntax(text, buffer, buffer + length);
 }
 
 }  // namespace numbers
