@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "NumberSettings.h"
 #include "Unit1.h"
@@ -34,5 +36,16 @@ void prepareApplication() {
     for (int size : {16, 32, 48, 64})
         icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
+    speakQtInSpanish();
     readNumberSettings();
+}
+
+void speakQtInSpanish() {
+    // The texts Qt draws itself (an edit box's context menu: "Deshacer", "Cortar", "Copiar",
+    // "Pegar"...) in the program's language, whatever the user's locale; the program's own
+    // buttons set their texts themselves. Without the translations installed they stay English.
+    static QTranslator qtTexts;
+    if (qtTexts.isEmpty() && qtTexts.load(QStringLiteral("qtbase_es"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 }

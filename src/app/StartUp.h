@@ -14,3 +14,6 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
 // ("ZEVODERAVIZ", which every dialog of the program carries), its icon, and the first reading
 // of the user's number separators.
 void prepareApplication();
+
+// Loads Qt's own Spanish texts (part of prepareApplication; once per process).
+void speakQtInSpanish();

@@ -5,8 +5,11 @@
 
 #include "BoxIo.h"
 #include "FontRoles.h"
+#include "LayoutGrowth.h"
 #include "NumberSettings.h"
 #include "PressEndsEditing.h"
+#include "ReadableCaptions.h"
+#include "WindowPlacement.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,14 +19,23 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
-    applyFontRoles(this);
-    move(property("storedPosition").toPoint());
-    // The client area is 478 pixels tall below a menu bar of 20, whatever the style's own choice.
-    MainMenu1->setFixedHeight(20);
+    // Measured once, here: the user's font decides how much the layout grows, for good.
+    const double layoutFactor = captionFitFactor(clientArea);
+    if (layoutFactor > 1) growLayout(clientArea, layoutFactor);
+    setProperty("layoutFactor", layoutFactor);
+    applyFontRoles(this, layoutFactor);
     // Labels size themselves to their text: the stored sizes are those of the design font.
     for (QLabel* label : findChildren<QLabel*>()) {
         if (label != Image1 && label != StaticText1 && label != StaticText2) fitToText(label);
     }
+    keepCaptionsReadable(clientArea);
+
+    // The menu bar takes the height its font needs; the client area keeps the layout below it.
+    letClientAreaScroll(this, clientArea);
+    const int menuHeight = MainMenu1->heightForWidth(clientArea->width());
+    resize(clientArea->width(),
+           (menuHeight > 0 ? menuHeight : MainMenu1->sizeHint().height()) + clientArea->height());
+    placeOnScreen(this, property("storedPosition").toPoint());
 
     bindEditingDone(edit1, &TForm1::edit1EditingDone);
     bindEditingDone(edit2, &TForm1::edit2EditingDone);
@@ -63,6 +75,9 @@ void TForm1::bindEditingDone(EditBox* box, Handler handler) {
 void TForm1::changeEvent(QEvent* event) {
     // The user's regional settings changed: later conversions use the new separators.
     if (event->type() == QEvent::LocaleChange) readNumberSettings();
+    // A new theme brings new text colours: check them against the fixed backgrounds again.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        keepCaptionsReadable(clientArea);
     QMainWindow::changeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 // At twice the pixel density everything in the layout doubles (the test runs with a scale
 // factor of 2); Qt's own high-DPI scaling does it, so logical coordinates stay as stored.
+#include "DesktopLooks.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -11,7 +12,10 @@ numbers::NumberFormat pointAndComma() {
 class HighDpiTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
+    void initTestCase() {
+        setSeparatorSource(&pointAndComma);
+        QApplication::setFont(designFittingFont());  // the stored layout, unchanged but for DPI
+    }
 
     void layoutDoubles() {
         WindowFixture w;
@@ -23,7 +27,8 @@ class HighDpiTest : public QObject {
         QCOMPARE(qRound(edit1->width() * ratio), 126);
         QCOMPARE(qRound(w.label("Result0")->font().pixelSize() * ratio), 26);
         const QImage shot = w.form->grab().toImage();
-        QCOMPARE(shot.size(), QSize(1866, 996));
+        const int menuBar = qRound(w.form->menuBar()->height() * ratio);
+        QCOMPARE(shot.size(), QSize(1866, menuBar + 956));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include "DesktopLooks.h"
 #include "PictureBox.h"
 #include "WindowFixture.h"
 
@@ -24,15 +25,22 @@ QPoint clientPosition(const QWidget* control) {
 class WindowTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
+    void initTestCase() {
+        setSeparatorSource(&pointAndComma);
+        // The layout as stored needs a font whose captions fit it (wider fonts grow it).
+        QApplication::setFont(designFittingFont());
+    }
 
     void windowFrame() {
         WindowFixture w;
         QCOMPARE(w.form->windowTitle(),
                  QStringLiteral("Zevoderaviz Ingredienes y Moldes By Velbrano"));
         QCOMPARE(w.form->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(w.form->size(), QSize(933, 498));
-        QCOMPARE(w.form->centralWidget()->geometry(), QRect(0, 20, 933, 478));
+        // The client area keeps the layout below a menu bar as tall as its font needs.
+        const int menuBar = w.form->menuBar()->height();
+        QVERIFY(menuBar >= w.form->menuBar()->fontMetrics().height());
+        QCOMPARE(w.form->size(), QSize(933, menuBar + 478));
+        QCOMPARE(w.form->centralWidget()->geometry(), QRect(0, menuBar, 933, 478));
         QCOMPARE(w.form->pos(), QPoint(301, 127));
         QCOMPARE(w.form->centralWidget()->palette().color(QPalette::Window), QColor("#A4B3FB"));
         QVERIFY(!w.form->windowIcon().isNull());

@@ -1,0 +1,289 @@
+// The window under the fonts and colour schemes of the desktops people use: every caption
+// whole and clear of its neighbours, both menus on the bar, text readable on the fixed
+// backgrounds, and the stored layout untouched where the font fits it.
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyleOptionGroupBox>
+#include <QToolButton>
+
+#include "DesktopLooks.h"
+#include "ReadableCaptions.h"
+#include "WindowFixture.h"
+
+namespace {
+
+numbers::NumberFormat pointAndComma() {
+    return {'.', ','};
+}
+
+QWidget* clientAreaOf(const WindowFixture& w) {
+    return w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
+}
+
+// The controls the form lays out, each with the part of it that can be seen, in client-area
+// coordinates (a control reaching past its group box is cut off there).
+struct Placed {
+    QWidget* control;
+    QRect seen;
+};
+
+QList<Placed> laidOutControls(QWidget* client) {
+    QList<Placed> placed;
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
+        QWidget* parent = widget->parentWidget();
+        if (parent != client && !qobject_cast<QGroupBox*>(parent)) continue;
+        if (qobject_cast<QGroupBox*>(widget)) continue;
+        const QRect inParent = widget->geometry() & parent->rect();
+        if (inParent.isEmpty()) continue;  // Label29, clipped away by design
+        placed.append({widget, QRect(parent->mapTo(client, inParent.topLeft()), inParent.size())});
+    }
+    return placed;
+}
+
+QRect titleRect(const QGroupBox* group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                          group);
+}
+
+// The fixed backgrounds, as the layout gives them.
+QColor backgroundOf(const QWidget* control) {
+    const QString parent = control->parentWidget()->objectName();
+    if (control->objectName() == QLatin1String("GroupBox2") || parent == "GroupBox2")
+        return QColor("#5A76F8");
+    if (control->objectName() == QLatin1String("GroupBox1") || parent == "GroupBox1")
+        return QColor("#8FA3FA");
+    return QColor("#A4B3FB");
+}
+
+// Captions in the system's colours: the group-box titles and the labels in the default font.
+QList<QWidget*> systemColouredText(QWidget* client) {
+    QList<QWidget*> found;
+    for (QWidget* widget : client->findChildren<QWidget*>()) {
+        if (qobject_cast<QGroupBox*>(widget)) found << widget;
+        auto* label = qobject_cast<QLabel*>(widget);
+        if (label && !label->text().isEmpty() && !label->property("fontRole").isValid())
+            found << widget;
+    }
+    return found;
+}
+
+double worstContrast(QWidget* client) {
+    double worst = 21;
+    for (QWidget* widget : systemColouredText(client)) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            const double ratio = contrastRatio(widget->palette().color(group, QPalette::WindowText),
+                                               backgroundOf(widget));
+            worst = std::min(worst, ratio);
+        }
+    }
+    return worst;
+}
+
+void addDesktopFontRows() {
+    QTest::addColumn<QFont>("font");
+    for (const FontSetup& setup : desktopFonts) {
+        const QFont font = setup.font();
+        QVERIFY2(QFontInfo(font).family() == QLatin1String(setup.family),
+                 qPrintable(QStringLiteral("font %1 is not installed").arg(setup.family)));
+        QTest::newRow(setup.desktop) << font;
+    }
+}
+
+}  // namespace
+
+class DesktopLooksTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { setSeparatorSource(&pointAndComma); }
+    void cleanup() {
+        QApplication::setFont(QFont());
+        QApplication::setPalette(QPalette());
+    }
+
+    void captionsStandClear_data() { addDesktopFontRows(); }
+    void captionsStandClear() {
+        QFETCH(QFont, font);
+        QApplication::setFont(font);
+        WindowFixture w;
+        QWidget* client = clientAreaOf(w);
+        const QList<Placed> controls = laidOutControls(client);
+        for (int i = 0; i < controls.size(); ++i) {
+            for (int j = i + 1; j < controls.size(); ++j) {
+                const Placed& a = controls[i];
+                const Placed& b = controls[j];
+                QVERIFY2(
+                    !a.seen.intersects(b.seen),
+                    qPrintable(a.control->objectName() + " overlaps " + b.control->objectName()));
+            }
+        }
+        for (auto* group : client->findChildren<QGroupBox*>()) {
+            const QRect title = titleRect(group);
+            QVERIFY(group->rect().contains(title));
+            for (QWidget* child : group->findChildren<QWidget*>())
+                QVERIFY2(!title.intersects(child->geometry()),
+                         qPrintable(group->title() + " runs into " + child->objectName()));
+        }
+    }
+
+    // One factor for everything: positions, sizes and the fixed pixel fonts.
+    void layoutGrowsEvenly_data() { addDesktopFontRows(); }
+    void layoutGrowsEvenly() {
+        QFETCH(QFont, font);
+        QApplication::setFont(font);
+        WindowFixture w;
+        const double f = w.form->property("layoutFactor").toDouble();
+        qInfo("layout factor %.3f", f);
+        QVERIFY(f > 1);  // none of these fonts fits the stored layout
+        QCOMPARE(w.box("edit1")->pos(), QPoint(qRound(112 * f), qRound(48 * f)));
+        QCOMPARE(w.box("edit1")->width(), qRound(63 * f));
+        QCOMPARE(w.box("Cuad_7")->pos(), QPoint(qRound((128 + 2) * f), qRound((104 + 18) * f)));
+        QCOMPARE(w.label("Result0")->font().pixelSize(), qRound(13 * f));
+        QCOMPARE(w.label("Label6")->font().pixelSize(), qRound(29 * f));
+        QCOMPARE(clientAreaOf(w)->size(), QSize(qRound(933 * f), qRound(478 * f)));
+        QVERIFY(w.box("edit1")->height() >= w.box("edit1")->sizeHint().height());
+
+        // Still the same calculator.
+        QTest::keyClicks(w.box("edit1"), "4");
+        QTest::keyClick(w.box("edit1"), Qt::Key_Tab);
+        QTest::keyClicks(w.box("edit2"), "6");
+        QTest::keyClick(w.box("edit2"), Qt::Key_Return);
+        QCOMPARE(w.caption("Result0"), QStringLiteral("150.00"));
+        QCOMPARE(w.caption("Result1"), QStringLiteral("Necesitas: 1.50gr"));
+    }
+
+    void menusOnTheBar_data() { addDesktopFontRows(); }
+    void menusOnTheBar() {
+        QFETCH(QFont, font);
+        QApplication::setFont(font);
+        WindowFixture w;
+        auto* bar = w.form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        QVERIFY(!more || !more->isVisible());
+        QCOMPARE(w.form->centralWidget()->y(), bar->height());
+        for (QAction* item : bar->actions()) {
+            const QRect at = bar->actionGeometry(item);
+            QVERIFY2(bar->rect().contains(at), qPrintable(item->text()));
+            QTest::mouseClick(bar, Qt::LeftButton, {}, at.center());
+            QTRY_VERIFY(item->menu()->isVisible());
+            QTest::keyClick(item->menu(), Qt::Key_Escape);
+            QTRY_VERIFY(!item->menu()->isVisible());
+        }
+    }
+
+    void darkThemesStayReadable_data() {
+        QTest::addColumn<int>("scheme");
+        for (int i = 0; i < int(std::size(darkSchemes)); ++i)
+            QTest::newRow(darkSchemes[i].name) << i;
+    }
+    void darkThemesStayReadable() {
+        QFETCH(int, scheme);
+        const DarkScheme& dark = darkSchemes[scheme];
+        QApplication::setPalette(dark.palette());
+        WindowFixture w;
+        QWidget* client = clientAreaOf(w);
+        const double worst = worstContrast(client);
+        qInfo("worst contrast %.2f : 1", worst);
+        QVERIFY(worst >= 4.5);
+        // The edit boxes paint their own background and keep the theme's colours.
+        QCOMPARE(w.box("Cuad_5")->palette().color(QPalette::Base), dark.base);
+        QCOMPARE(w.box("Cuad_5")->palette().color(QPalette::Text), dark.text);
+
+        // Back to a light theme: the captions take its colour again.
+        QApplication::setPalette(QPalette());
+        QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText),
+                 QApplication::palette().color(QPalette::WindowText));
+    }
+
+    void themeChangeWhileRunning() {
+        WindowFixture w;
+        QApplication::setPalette(darkSchemes[0].palette());
+        QVERIFY(worstContrast(clientAreaOf(w)) >= 4.5);
+    }
+
+    // A readable system colour is kept, not replaced by black.
+    void readableThemeColoursKept() {
+        QPalette palette;
+        palette.setColor(QPalette::WindowText, QColor("#200000"));
+        QApplication::setPalette(palette);
+        WindowFixture w;
+        QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor("#200000"));
+        QCOMPARE(w.form->findChild<QGroupBox*>("GroupBox2")->palette().color(QPalette::WindowText),
+                 QColor("#200000"));
+    }
+
+    void contrastRatios() {
+        QCOMPARE(contrastRatio(Qt::black, Qt::white), 21.0);
+        QCOMPARE(contrastRatio(Qt::white, Qt::white), 1.0);
+        QVERIFY(qAbs(contrastRatio(Qt::black, QColor("#5A76F8")) - 5.38) < 0.01);
+        QVERIFY(contrastRatio(QColor("#fcfcfc"), QColor("#A4B3FB")) < 2.5);
+    }
+
+    // With a font whose captions fit, the layout is the stored one, pixel for pixel.
+    void storedLayoutWhereTheFontFits() {
+        QApplication::setFont(designFittingFont());
+        QMainWindow stored;
+        Ui::TForm1 form;
+        form.setupUi(&stored);
+        WindowFixture w;
+        QCOMPARE(w.form->property("layoutFactor").toDouble(), 1.0);
+        QWidget* client = clientAreaOf(w);
+        QCOMPARE(client->size(), QSize(933, 478));
+        for (QWidget* original : stored.centralWidget()->findChildren<QWidget*>()) {
+            if (original->objectName().isEmpty()) continue;
+            auto* shown = client->findChild<QWidget*>(original->objectName());
+            QVERIFY2(shown, qPrintable(original->objectName()));
+            QCOMPARE(shown->pos(), original->pos());
+            if (!qobject_cast<QLabel*>(original) || original->objectName().startsWith("Static") ||
+                original->objectName() == QLatin1String("Image1"))
+                QCOMPARE(shown->size(), original->size());
+        }
+        auto* scroller = qobject_cast<QScrollArea*>(w.form->centralWidget());
+        QVERIFY(scroller);
+        QCOMPARE(scroller->size(), QSize(933, 478));
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroller->verticalScrollBar()->isVisible());
+    }
+
+    void fixedFontsFallBackToTheSystemFamily() {
+        if (QFontDatabase::hasFamily(QStringLiteral("Segoe UI"))) QSKIP("Segoe UI is installed");
+        QApplication::setFont(designFittingFont());
+        WindowFixture w;
+        for (const char* name : {"Result0", "Label12", "StaticText1"}) {
+            const QFont font = w.label(name)->font();
+            QCOMPARE(QFontInfo(font).family(), QStringLiteral("DejaVu Sans"));
+            QVERIFY(font.bold());
+        }
+    }
+
+    // Qt's own texts are Spanish: the edit boxes' context menu, opened with a right click.
+    void contextMenuInSpanish() {
+        WindowFixture w;
+        EditBox* box = w.box("edit1");
+        QStringList texts;
+        QTimer::singleShot(50, [&texts] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            for (QAction* action : menu->actions())
+                texts << action->text().remove(u'&').section(u'\t', 0, 0);
+            menu->close();
+        });
+        QTest::mouseClick(w.form->windowHandle(), Qt::RightButton, {},
+                          box->mapTo(w.form.get(), box->rect().center()));
+        QTRY_VERIFY(!texts.isEmpty());
+        for (const char* wanted : {"Deshacer", "Cortar", "Copiar", "Pegar"})
+            QVERIFY2(texts.contains(QString::fromLatin1(wanted)), qPrintable(texts.join(", ")));
+    }
+};
+
+QTEST_MAIN(DesktopLooksTest)
+#include "test_desktop_looks.moc"

@@ -1,0 +1,120 @@
+// The whole window stays on the screen. Run once per screen (see CMakeLists.txt): a small one
+// where the stored position would push the frame off the right edge, a 1920 x 1080 one at 175 %
+// where the grown window still fits, and the same at 200 %, where it is larger than the
+// screen: it shrinks to the screen, its client area scrolls, and every box stays usable.
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "DesktopLooks.h"
+#include "WindowFixture.h"
+
+namespace {
+
+numbers::NumberFormat pointAndComma() {
+    return {'.', ','};
+}
+
+QString screenCase() {
+    return qEnvironmentVariable("ZEV_SCREEN_CASE");
+}
+
+QScrollArea* scrollerOf(const WindowFixture& w) {
+    return qobject_cast<QScrollArea*>(w.form->centralWidget());
+}
+
+bool scrolls(const WindowFixture& w) {
+    QScrollArea* s = scrollerOf(w);
+    return s->horizontalScrollBar()->isVisible() || s->verticalScrollBar()->isVisible();
+}
+
+}  // namespace
+
+class ScreenFitTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        setSeparatorSource(&pointAndComma);
+        // The fonts these screens are seen with: the design's where the window must only move,
+        // KDE's at 175 %, and the font of Qt without a desktop, the widest growth, at 200 %.
+        if (screenCase() == QLatin1String("moves")) QApplication::setFont(designFittingFont());
+        if (screenCase() == QLatin1String("scale-175"))
+            QApplication::setFont(desktopFonts[1].font());
+        if (screenCase() == QLatin1String("scale-200"))
+            QApplication::setFont(desktopFonts[0].font());
+    }
+
+    void wholeFrameOnScreen() {
+        WindowFixture w;
+        const QRect available = w.form->screen()->availableGeometry();
+        QVERIFY2(available.contains(w.form->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
+                                .arg(w.form->frameGeometry().x())
+                                .arg(w.form->frameGeometry().y())
+                                .arg(w.form->frameGeometry().width())
+                                .arg(w.form->frameGeometry().height())
+                                .arg(available.width())
+                                .arg(available.height())));
+    }
+
+    void movedOnlyAsFarAsNeeded() {
+        if (screenCase() != QLatin1String("moves")) QSKIP("for the small screen");
+        WindowFixture w;
+        QCOMPARE(w.form->size(), QSize(933, w.form->menuBar()->height() + 478));
+        QVERIFY(!scrolls(w));
+        const QRect available = w.form->screen()->availableGeometry();
+        QVERIFY(w.form->x() < 301);                                          // moved left...
+        QVERIFY(w.form->frameGeometry().right() >= available.right() - 16);  // ...no further
+        QCOMPARE(w.form->y(), 127);  // the height fits: the stored top stays
+    }
+
+    void fitsAt175WithoutScrolling() {
+        if (screenCase() != QLatin1String("scale-175")) QSKIP("for 175 %");
+        WindowFixture w;
+        QCOMPARE(w.form->devicePixelRatioF(), 1.75);
+        QVERIFY(w.form->property("layoutFactor").toDouble() > 1);
+        QVERIFY(!scrolls(w));
+    }
+
+    void shrinksAndScrollsAt200() {
+        if (screenCase() != QLatin1String("scale-200")) QSKIP("for 200 %");
+        WindowFixture w;
+        QCOMPARE(w.form->devicePixelRatioF(), 2.0);
+        const double f = w.form->property("layoutFactor").toDouble();
+        qInfo("layout %d px wide at 200 %%", qRound(933 * f * 2));
+        QVERIFY(qRound(933 * f) > w.form->screen()->availableGeometry().width());
+        QVERIFY(scrolls(w));
+    }
+
+    // Tab brings every box into view, and each can be typed into and finished with Enter.
+    void everyBoxReachableAndUsable() {
+        WindowFixture w;
+        QScrollArea* scroller = scrollerOf(w);
+        QWidget* viewport = scroller->viewport();
+        const QStringList order{
+            "edit1",  "edit2",  "Ingrediente_1", "Ingrediente_2", "Ingrediente_3", "Edit6",
+            "Edit7",  "Edit8",  "Edit9",         "Edit10",        "Cuad_1",        "Cuad_2",
+            "Cuad_3", "Cuad_4", "Cuad_5",        "Cuad_6",        "Cuad_7"};
+        DialogWatcher dialogs;
+        for (int i = 0; i < order.size(); ++i) {
+            EditBox* box = w.box(order[i].toLatin1());
+            QCOMPARE(QApplication::focusWidget(), box);
+            const QRect inView(box->mapTo(viewport, QPoint(0, 0)), box->size());
+            QVERIFY2(viewport->rect().contains(inView), qPrintable(order[i]));
+            if (i + 1 < order.size()) QTest::keyClick(box, Qt::Key_Tab);
+        }
+        // The last box, bottom right of the layout: the user types a new amount and Enter.
+        EditBox* last = w.box("Cuad_7");
+        QTest::keyClicks(last, "200");
+        QTest::keyClick(last, Qt::Key_Return);
+        QVERIFY(w.caption("Label28").startsWith(QStringLiteral("Necesitas: ")));
+        QVERIFY(w.caption("Label28") != QStringLiteral("Necesitas:"));
+        // A click on a box that was scrolled to works like anywhere else.
+        QTest::mouseClick(w.box("Cuad_4"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), w.box("Cuad_4"));
+        QCOMPARE(dialogs.seen.size(), 0);
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "test_screen_fit.moc"
