@@ -1,22 +1,46 @@
-# One-command entry points; every target installs what is missing first.
+# One-command entry points; every target installs what is missing first, and only what it needs.
+# Each step runs as its own make, one after the other, so "make -jN test" never configures before
+# the packages are in place; -jN still reaches the compilers through $(JOBS).
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
+PACKAGE_DIR ?= build/package
+SUBMAKE = $(MAKE) --no-print-directory
 
-.PHONY: all deps build run test test-release test-asan bench fuzz format clean
+.PHONY: all deps deps-run deps-package program build run test test-release test-asan bench fuzz \
+	package format clean
 
-all: build
+all: program
+
+# What building and running the program needs; "deps" is everything, tests included.
+deps-run:
+	@scripts/install-deps.sh run
+
+deps-package:
+	@scripts/install-deps.sh package
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh test
 
-build: deps
+# The program alone, optimised and hardened, without tests or benchmarks.
+program:
+	@$(SUBMAKE) deps-run
+	cmake --preset program
+	cmake --build --preset program -j $(JOBS) --target zevoderaviz
+
+run:
+	@$(SUBMAKE) program
+	./build/program/src/app/zevoderaviz
+
+# The optimised build with every test and benchmark.
+build:
+	@$(SUBMAKE) deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
-run: build
-	./build/release/src/app/zevoderaviz
-
-test: deps test-release test-asan
+test:
+	@$(SUBMAKE) deps
+	@$(SUBMAKE) test-release
+	@$(SUBMAKE) test-asan
 
 test-release:
 	cmake --preset release
@@ -28,13 +52,20 @@ test-asan:
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
 
-bench: build
+bench:
+	@$(SUBMAKE) build
 	scripts/run-benchmarks.sh build/release
 
-fuzz: deps
+fuzz:
+	@$(SUBMAKE) deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# The Debian package from debian/; the last line of output is the path of the .deb.
+package:
+	@$(SUBMAKE) deps-package
+	@JOBS=$(JOBS) scripts/build-package.sh $(PACKAGE_DIR)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

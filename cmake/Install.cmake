@@ -1,6 +1,6 @@
 # What "cmake --install" puts in place: the program and, on Linux and other freedesktop systems,
-# its menu entry, its AppStream metadata and its icon in the hicolor theme's sizes. Included
-# where the zevoderaviz target is made.
+# its manual page, its menu entry, its AppStream metadata and its icon in the hicolor theme's
+# sizes. Included where the zevoderaviz target is made.
 include(GNUInstallDirs)
 
 # The reverse-DNS id that names the menu entry and the metadata, so software centres match them.
@@ -17,7 +17,17 @@ if(UNIX AND NOT APPLE)
     install(FILES ${zev_resources}/${ZEV_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${zev_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/zevoderaviz.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    # The icon under the program's name and, for the menu entry and software centres, which look
+    # it up by the application id, under that id too.
     install(DIRECTORY ${zev_resources}/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
+    file(GLOB zev_icons RELATIVE ${zev_resources}/icons/hicolor
+        ${zev_resources}/icons/hicolor/*/apps/zevoderaviz.png)
+    foreach(icon IN LISTS zev_icons)
+        get_filename_component(folder ${icon} DIRECTORY)
+        install(FILES ${zev_resources}/icons/hicolor/${icon}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${folder} RENAME ${ZEV_APP_ID}.png)
+    endforeach()
 
     # For the tests that validate the two files.
     set_property(GLOBAL PROPERTY ZEV_DESKTOP_ENTRY ${zev_resources}/${ZEV_APP_ID}.desktop)

@@ -1,26 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages this project builds, tests and runs with, and only those that are
-# missing: a machine that already has everything is left alone and apt-get is not called.
+# Installs the Debian packages this project needs, and only those that are missing: a machine
+# that already has everything is left alone and apt-get is not called.
+#
+#   install-deps.sh run       what building and running the program needs ("make run")
+#   install-deps.sh package   that, and what building the Debian package needs ("make package")
+#   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks ("make test")
 set -euo pipefail
 
-packages=(
-    # compilers and build tools
-    g++ make cmake clang libclang-rt-14-dev clang-format
-    # Qt 6 Widgets, its tools (moc, uic, rcc) and the offscreen/xcb platform plugins
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-    # Qt's own texts in Spanish, and its native Wayland platform
-    qt6-translations-l10n qt6-wayland
+# Building and running the program.
+run_packages=(
+    g++ make cmake
+    # Qt 6 Widgets, its tools (moc, uic, rcc), the X11 and Wayland platform plugins, Qt's own
+    # Spanish texts for its standard buttons and dialogs
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-wayland qt6-translations-l10n libgl-dev
+    # a font for a readable window
+    fonts-dejavu-core
+)
+
+# Building the Debian package from debian/.
+package_packages=(
+    debhelper dpkg-dev git
+)
+
+# Everything else: the tests, benchmarks, fuzzing and the checks of what the build hands over.
+test_packages=(
+    # fuzzing (clang's libFuzzer) and formatting
+    clang libclang-rt-14-dev clang-format
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    # a display for the screenshot, fonts for a readable window, picture tools
-    xvfb xauth fonts-dejavu-core imagemagick
+    # a display for the screenshot and the window-class check, picture tools
+    xvfb xauth x11-utils imagemagick
     # the user-interface fonts of KDE Plasma and GNOME, for the window tests under each
     fonts-noto-core fonts-cantarell
-    # validation of the desktop entry and the AppStream metadata, Debian packaging
-    desktop-file-utils appstream dpkg-dev file
+    # validation of the desktop entry, the AppStream metadata and the Debian package
+    desktop-file-utils appstream file lintian devscripts
     # cross-compiling the Windows-only sources
     g++-mingw-w64-x86-64
 )
+
+case "${1:-test}" in
+    run) packages=("${run_packages[@]}") ;;
+    package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

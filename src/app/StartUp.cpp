@@ -30,6 +30,8 @@ void prepareApplication() {
     // name or the linker would leave them out.
     Q_INIT_RESOURCE(zevoderaviz);
     QApplication::setApplicationName(QStringLiteral("ZEVODERAVIZ"));
+    // The menu entry's id, by which task bars match the window to it (Wayland app id, X11 hints).
+    QApplication::setDesktopFileName(QStringLiteral("es.velbrano.zevoderaviz"));
     // The window and task-bar icon at the sizes a desktop shows it; decoding the full 512 x 512
     // picture at start-up would cost more than the rest of the window's images together.
     QIcon icon;

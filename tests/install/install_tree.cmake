@@ -1,6 +1,8 @@
-# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DHOMEPAGE=<URL_Sitio> -P install_tree.cmake
+# cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DHOMEPAGE=<URL_Sitio> -DVERSION=<version>
+#       -DCHANGELOG=<debian/changelog> -P install_tree.cmake
 # Installs the build into a scratch prefix and checks that exactly the expected files land there,
-# and that the menu entry, the metadata, the program and the icons name one another rightly.
+# that the menu entry, the metadata, the program and the icons name one another rightly, and that
+# the metadata and the package's changelog both announce this version.
 set(prefix ${WORK_DIR}/prefix)
 file(REMOVE_RECURSE ${WORK_DIR})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
@@ -14,9 +16,12 @@ set(sizes 16 32 48 64 128 256 512)
 set(expected
     bin/zevoderaviz
     share/applications/${id}.desktop
+    share/man/man1/zevoderaviz.1
     share/metainfo/${id}.metainfo.xml)
 foreach(size IN LISTS sizes)
-    list(APPEND expected share/icons/hicolor/${size}x${size}/apps/zevoderaviz.png)
+    foreach(name zevoderaviz ${id})
+        list(APPEND expected share/icons/hicolor/${size}x${size}/apps/${name}.png)
+    endforeach()
 endforeach()
 list(SORT expected)
 file(GLOB_RECURSE installed RELATIVE ${prefix} ${prefix}/*)
@@ -37,8 +42,12 @@ if(NOT magic STREQUAL "7f454c46" OR not_executable)
 endif()
 
 # Each icon is a PNG of the size its folder names (width and height at bytes 16 to 23).
-foreach(size IN LISTS sizes)
-    set(icon ${prefix}/share/icons/hicolor/${size}x${size}/apps/zevoderaviz.png)
+foreach(icon IN LISTS expected)
+    if(NOT icon MATCHES "/([0-9]+)x[0-9]+/apps/")
+        continue()
+    endif()
+    set(size ${CMAKE_MATCH_1})
+    set(icon ${prefix}/${icon})
     file(READ ${icon} signature LIMIT 8 HEX)
     file(READ ${icon} dimensions OFFSET 16 LIMIT 8 HEX)
     string(SUBSTRING "${dimensions}" 0 8 width)
@@ -46,18 +55,18 @@ foreach(size IN LISTS sizes)
     math(EXPR width "0x${width}")
     math(EXPR height "0x${height}")
     if(NOT signature STREQUAL "89504e470d0a1a0a" OR NOT width EQUAL size OR NOT height EQUAL size)
-        string(APPEND failures "\n  the ${size}x${size} icon is ${width}x${height} (${signature})")
+        string(APPEND failures "\n  ${icon} is ${width}x${height} (${signature})")
     endif()
 endforeach()
 
-# The menu entry starts the installed program and shows the installed icon.
+# The menu entry starts the installed program and shows the icon installed under the id.
 file(STRINGS ${prefix}/share/applications/${id}.desktop exec REGEX "^Exec=")
 file(STRINGS ${prefix}/share/applications/${id}.desktop icon REGEX "^Icon=")
 if(NOT exec STREQUAL "Exec=zevoderaviz")
     string(APPEND failures "\n  the menu entry says ${exec}, not the installed bin/zevoderaviz")
 endif()
-if(NOT icon STREQUAL "Icon=zevoderaviz")
-    string(APPEND failures "\n  the menu entry says ${icon}, not the installed zevoderaviz icon")
+if(NOT icon STREQUAL "Icon=${id}")
+    string(APPEND failures "\n  the menu entry says ${icon}, not the icon installed as ${id}")
 endif()
 
 # The metadata points at the menu entry and carries the configured home page.
@@ -69,6 +78,18 @@ endif()
 string(FIND "${metainfo}" "<url type=\"homepage\">${HOMEPAGE}</url>" at)
 if(at EQUAL -1 OR metainfo MATCHES "@[A-Za-z_]+@")
     string(APPEND failures "\n  the metadata's home page is not ${HOMEPAGE}, or a placeholder is left")
+endif()
+
+# The newest release in the metadata and the package's changelog are this version.
+set(dated_release "<release version=\"([^\"]*)\" date=\"[0-9]+-[0-9]+-[0-9]+\"")
+if(NOT metainfo MATCHES "<releases>[ \n]*${dated_release}")
+    string(APPEND failures "\n  the metadata lists no dated release")
+elseif(NOT CMAKE_MATCH_1 STREQUAL VERSION)
+    string(APPEND failures "\n  the metadata's newest release is ${CMAKE_MATCH_1}, not ${VERSION}")
+endif()
+file(STRINGS ${CHANGELOG} changelog_top LIMIT_COUNT 1)
+if(NOT changelog_top MATCHES "^zevoderaviz \\(${VERSION}\\) ")
+    string(APPEND failures "\n  the package's changelog starts with ${changelog_top}, not ${VERSION}")
 endif()
 
 if(failures)
