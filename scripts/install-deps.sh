@@ -30,6 +30,8 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # a display for the screenshot and the window-class check, picture tools
     xvfb xauth x11-utils imagemagick
+    # a headless Wayland compositor, for the check of the window's app id there
+    weston
     # the user-interface fonts of KDE Plasma and GNOME, for the window tests under each
     fonts-noto-core fonts-cantarell
     # validation of the desktop entry, the AppStream metadata and the Debian package
