@@ -33,7 +33,7 @@ done
 actual=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/client.log")
 echo "app id: ${actual:-none}"
 if [ "$actual" != "$expected" ]; then
-    grep -v '^\[' "$runtime/client.log" | head -20
+    grep -v '^\[' "$runtime/client.log" | head -20 || true
     echo "The window's app id is not $expected, the name of $entry"
     exit 1
 fi
