@@ -59,7 +59,10 @@ class RandomUser {
     }
 
     [[noreturn]] void fail(const QString& what) const {
-        std::printf("FAIL at event %d: %s\n", events_, qPrintable(what));
+        QString line = what.left(400);  // on one line, its control characters shown
+        line.replace(u'\n', QLatin1String("\\n")).replace(u'\r', QLatin1String("\\r"));
+        line.replace(QChar(0), QLatin1String("\\0"));
+        std::printf("FAIL at event %d: %s\n", events_, qPrintable(line));
         std::fflush(stdout);
         std::_Exit(1);
     }
