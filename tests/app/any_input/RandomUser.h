@@ -332,10 +332,12 @@ class RandomUser {
             checkCaption(label);
     }
 
+    // As the program reads them, in UTF-8: a box's length limit can cut a pasted character in
+    // half, and half a character reads as the replacement character.
     QStringList boxTexts() const {
         QStringList texts;
         for (EditBox* box : boxes_)
-            texts << box->text();
+            texts << QString::fromUtf8(box->text().toUtf8());
         return texts;
     }
 

@@ -12,9 +12,6 @@
 #include "WindowFixture.h"
 
 namespace {
-numbers::NumberFormat pointAndComma() {
-    return {'.', ','};
-}
 
 const QString tail = QStringLiteral(
     "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
