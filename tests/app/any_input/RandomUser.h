@@ -275,8 +275,14 @@ class RandomUser {
         switch (input.kind) {
             case Input::KeyPress:
             case Input::KeyRelease: {
+                // A window just hidden (a menu that chose its entry) can still be the
+                // offscreen platform's focus window; no real keyboard reaches a hidden one.
                 QWindow* window = QGuiApplication::focusWindow();
-                if (!window) window = form_.windowHandle();
+                if (!window || !window->isVisible()) {
+                    QWidget* top = QApplication::activePopupWidget();
+                    if (!top) top = QApplication::activeModalWidget();
+                    window = (top ? top : &form_)->windowHandle();
+                }
                 QTest::simulateEvent(window, input.kind == Input::KeyPress, input.key,
                                      input.modifiers, input.text, input.repeat);
                 break;
