@@ -7,7 +7,7 @@ PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
 .PHONY: all deps deps-run deps-package program build run test test-release test-asan bench fuzz \
-	package format clean
+	package soak format clean
 
 all: program
 
@@ -66,6 +66,11 @@ fuzz:
 package:
 	@$(SUBMAKE) deps-package
 	@JOBS=$(JOBS) scripts/build-package.sh $(PACKAGE_DIR)
+
+# The random-input test for SECONDS seconds with fresh seeds (on the sanitizer build if built).
+SECONDS ?= 60
+soak:
+	scripts/soak.sh $(SECONDS)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

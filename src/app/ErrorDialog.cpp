@@ -7,11 +7,8 @@
 namespace ErrorDialog {
 
 Choice ask(const std::string& text) {
-    // The text's lines end in CR LF; Qt lays out plain text on LF alone.
-    QString body = QString::fromStdString(text);
-    body.remove(QLatin1Char('\r'));
-
-    ProgramMessageBox box(QMessageBox::Critical, body);
+    // Taken with its length: a NUL in the user's text does not end it.
+    ProgramMessageBox box(QMessageBox::Critical, QString::fromStdString(text));
     box.setObjectName(QStringLiteral("ErrorDialog"));
     QPushButton* abort = box.addButton(QStringLiteral("Abort"), QMessageBox::ActionRole);
     abort->setObjectName(QStringLiteral("abort"));

@@ -4,7 +4,8 @@
 
 // The modal error dialog: titled with the application's name, the error icon, the given text as
 // its whole body, and the buttons "&OK" (default; Escape and the close box count as OK) and
-// "Abort", left to right.
+// "Abort", left to right. The text is shown as given: its line ends are LF, and every other
+// character, NUL and CR included, is the platform's to draw.
 namespace ErrorDialog {
 
 enum class Choice { Ok, Abort };

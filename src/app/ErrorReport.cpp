@@ -11,35 +11,32 @@ ErrorReport& ErrorReport::instance() {
     return report;
 }
 
-std::string ErrorReport::dialogText(std::string_view message) {
+std::string ErrorReport::dialogText(std::string_view message, std::string_view lineBreak) {
     std::string text(message);
     if (!text.empty() && text.back() != '.') text += '.';
-    text +=
-        "\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Abort to kill the program.";
+    text += lineBreak;
+    text += lineBreak;
+    text += "Press OK to ignore and risk data corruption.";
+    text += lineBreak;
+    text += "Press Abort to kill the program.";
     return text;
 }
 
 // Ends the process with exit code 0 straight away. The program keeps no files or settings, so
 // nothing is lost; skipping the orderly shutdown means no close query, no further event and no
-// second dialog can run on the way out.
+// second dialog can run on the way out. Since nothing runs after it, the report needs no state
+// to remember that it ended the program.
 void ErrorReport::endProgram() {
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
 void ErrorReport::report(std::string_view message) {
-    if (nesting_ >= 2) return;
-    if (nesting_ == 1) {
-        nesting_ = 2;
-        endProgram();
-    }
-    ++nesting_;
+    if (dialogOpen_) endProgram();
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    if (!noMoreMessages_) {
-        if (ErrorDialog::ask(dialogText(message)) == ErrorDialog::Choice::Abort) {
-            noMoreMessages_ = true;
-            endProgram();
-        }
-    }
-    --nesting_;
+    dialogOpen_ = true;
+    // Qt lays out plain text on LF alone, so the program's own line ends are LF; a CR the user
+    // typed stays in the message, drawn as the platform draws it.
+    if (ErrorDialog::ask(dialogText(message, "\n")) == ErrorDialog::Choice::Abort) endProgram();
+    dialogOpen_ = false;
 }

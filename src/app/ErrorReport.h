@@ -11,17 +11,19 @@ class ErrorReport {
     static ErrorReport& instance();
 
     // Returns after OK; does not return after Abort or for an error raised while the dialog is
-    // open.
+    // open. The message may hold any character, NUL and CR included, and is shown as it is.
     void report(std::string_view message);
 
     // The dialog's whole body: the message with a final full stop, an empty line, then the two
-    // lines that explain the buttons. Lines end in CR LF.
-    static std::string dialogText(std::string_view message);
+    // lines that explain the buttons. The program's own line ends are `lineBreak` (CR LF, as
+    // the message dialogs of Windows take them); the message itself is left as it is.
+    static std::string dialogText(std::string_view message, std::string_view lineBreak = "\r\n");
 
   private:
     ErrorReport() = default;
     [[noreturn]] static void endProgram();
 
-    int nesting_ = 0;              // reports in progress: 1 while the dialog is open
-    bool noMoreMessages_ = false;  // set for good by Abort
+    // Set while the dialog is open. The dialog's modal loop still delivers events, so another
+    // failure can reach the report meanwhile; that one ends the program.
+    bool dialogOpen_ = false;
 };

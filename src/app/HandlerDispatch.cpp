@@ -3,10 +3,14 @@
 #include <exception>
 
 #include "ErrorReport.h"
+#include "numbers/errors.h"
 
 void runHandler(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const numbers::EntryError& error) {
+        // The whole message: a NUL the user pasted into the box would end what() there.
+        ErrorReport::instance().report(error.message());
     } catch (const std::exception& error) {
         ErrorReport::instance().report(error.what());
     } catch (...) {

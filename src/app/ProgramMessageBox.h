@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 class QPushButton;
+class QPlainTextEdit;
 
 // A message box of this program: titled with the application's name, the given text as its
 // whole plain-text body, and an "&OK" button that is the default and that Escape and the close
@@ -18,6 +19,14 @@ class ProgramMessageBox : public QMessageBox {
     // was active and its focused control get both back when it closes.
     void run();
 
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
   private:
+    void fitBodyToScreen();
+    void keepOnScreen();
+
     QPushButton* ok_;
+    QPlainTextEdit* scrollingBody_ = nullptr;
 };

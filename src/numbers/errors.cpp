@@ -1,5 +1,7 @@
 #include "numbers/errors.h"
 
+#include <utility>
+
 namespace numbers {
 
 namespace {
@@ -16,7 +18,12 @@ std::string entryMessage(std::string_view text) {
 }  // namespace
 
 EntryError::EntryError(std::string_view text)
-    : std::runtime_error(entryMessage(text)), text_(std::make_shared<const std::string>(text)) {}
+    : EntryError(text, std::make_shared<const std::string>(entryMessage(text))) {}
+
+EntryError::EntryError(std::string_view text, std::shared_ptr<const std::string> message)
+    : std::runtime_error(*message),
+      text_(std::make_shared<const std::string>(text)),
+      message_(std::move(message)) {}
 
 const char* floatTrapMessage(FloatTrap::Kind kind) noexcept {
     switch (kind) {

@@ -16,8 +16,15 @@ class EntryError : public std::runtime_error {
     // The rejected text, unchanged (it may hold bytes that end what() early, such as a NUL).
     const std::string& text() const noexcept { return *text_; }
 
+    // The whole message, NULs included; what() stops at the first NUL of the text.
+    const std::string& message() const noexcept { return *message_; }
+
   private:
-    std::shared_ptr<const std::string> text_;  // shared so that copying the error cannot throw
+    EntryError(std::string_view text, std::shared_ptr<const std::string> message);
+
+    // Shared so that copying the error cannot throw.
+    std::shared_ptr<const std::string> text_;
+    std::shared_ptr<const std::string> message_;
 };
 
 // A double division or multiplication that divides by zero, is invalid or overflows. The failing
