@@ -17,7 +17,9 @@ if [ -z "$program" ]; then
 fi
 
 echo "soaking $program for $seconds s"
-export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" LC_ALL=C.UTF-8
+# The window tests' usual screen, 1920 x 1080, unless the caller chose another.
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$PWD/tests/app/screens/full-hd.json}"
+export LC_ALL=C.UTF-8
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 ZEV_SOAK_SECONDS="$seconds" "$program" soak -maxwarnings 0 2>&1 | grep -v 'propagateSizeHints'
