@@ -87,7 +87,7 @@ void ProgramMessageBox::fitBodyToScreen() {
     grid->getItemPosition(grid->indexOf(label), &row, &column, &rowSpan, &columnSpan);
     label->hide();
     grid->addWidget(scrollingBody_, row, column, rowSpan, columnSpan);
-    scrollingBody_->show();  // a child added to a shown box would show only later
+    scrollingBody_->show();                 // a child added to a shown box would show only later
     QEvent request(QEvent::LayoutRequest);  // the box takes its new size now
     QCoreApplication::sendEvent(this, &request);
 }
