@@ -22,4 +22,7 @@ export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen:configfile=$PWD/tests/app/s
 export LC_ALL=C.UTF-8
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+# Qt Test stops any test function after five minutes unless told otherwise: allow the whole run
+# and one more seed (a seed's children may take up to two minutes each to be judged hung).
+export QTEST_FUNCTION_TIMEOUT=$(((seconds + 600) * 1000))
 ZEV_SOAK_SECONDS="$seconds" "$program" soak -maxwarnings 0 2>&1 | grep -v 'propagateSizeHints'
