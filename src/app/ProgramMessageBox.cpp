@@ -10,6 +10,8 @@
 #include <QTextDocument>
 #include <QtMath>
 
+#include "WindowPlacement.h"
+
 ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text)
     : QMessageBox(icon, QApplication::applicationName(), text, NoButton,
                   QApplication::activeWindow()) {
@@ -95,11 +97,6 @@ void ProgramMessageBox::fitBodyToScreen() {
 // Inside the screen's free area, should the box's place have put it partly past an edge.
 void ProgramMessageBox::keepOnScreen() {
     if (!screen()) return;
-    const QRect screenArea = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int left =
-        qMax(screenArea.left(), qMin(frame.left(), screenArea.right() + 1 - frame.width()));
-    const int top =
-        qMax(screenArea.top(), qMin(frame.top(), screenArea.bottom() + 1 - frame.height()));
-    if (left != frame.left() || top != frame.top()) move(left, top);
+    const QPoint inside = keptInside(frameGeometry(), screen()->availableGeometry());
+    if (inside != frameGeometry().topLeft()) move(inside);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
 
 namespace {
 
@@ -52,7 +53,10 @@ void placeOnScreen(QWidget* window, QPoint storedPosition) {
     const qreal ratio = screen->devicePixelRatio();
     QPoint at = screen->geometry().topLeft() +
                 QPoint(qRound(storedPosition.x() / ratio), qRound(storedPosition.y() / ratio));
-    at.setX(qBound(available.left(), at.x(), available.left() + available.width() - outer.width()));
-    at.setY(qBound(available.top(), at.y(), available.top() + available.height() - outer.height()));
-    window->move(at);
+    window->move(keptInside(QRect(at, outer), available));
+}
+
+QPoint keptInside(const QRect& frame, const QRect& area) {
+    return {std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+            std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()))};
 }

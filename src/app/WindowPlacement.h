@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 
 class QMainWindow;
 class QWidget;
@@ -13,6 +14,10 @@ class QWidget;
 // window is large enough nothing scrolls and nothing moves. The scroll area takes no focus,
 // so a click on the background ends no editing, as before.
 void letClientAreaScroll(QMainWindow* window, QWidget* clientArea);
+
+// Where a frame must stand to lie within area: where it is, or moved just far enough in (to
+// area's top-left corner when it is larger).
+QPoint keptInside(const QRect& frame, const QRect& area);
 
 // Places the window at storedPosition, in the screen's own pixels (the layout's position is
 // not scaled with the window), when its whole frame fits the screen's available area there;
