@@ -10,9 +10,10 @@
 
 namespace {
 
-// Space kept between a caption's text and the control that follows it: what the stored layout
-// leaves beside its widest caption, "Comensales Receta".
-constexpr double captionGap = 2;
+// Space kept between a caption's text and the control that follows it. The stored layout leaves
+// two pixels beside its widest caption, "Comensales Receta", in the font it was drawn for; one
+// of them is kept as slack, so that font's own rounding never grows the layout.
+constexpr double captionGap = 1;
 
 // Rounding positions and sizes on their own may take one pixel off a caption's room.
 constexpr double roundingSlack = 1;
