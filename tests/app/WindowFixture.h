@@ -200,7 +200,9 @@ struct ChildRun {
 inline ChildRun runChild(const QString& mode) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The test's own screen where it has one, so the child's window is laid out as the test's.
+    if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(WINDOW_CHILD), {mode});
     if (!child.waitForFinished(60000)) child.kill();

@@ -22,8 +22,10 @@ int eventsPerSeed() {
 }
 
 QString replayCommand(std::uint64_t seed) {
-    return QStringLiteral("ZEV_RANDOM_SEED=%1 QT_QPA_PLATFORM=offscreen %2 seeds")
+    // The same screen as the run: a seed's clicks land where that screen's layout put things.
+    return QStringLiteral("ZEV_RANDOM_SEED=%1 QT_QPA_PLATFORM='%2' %3 seeds")
         .arg(seed)
+        .arg(qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("offscreen")))
         .arg(QCoreApplication::applicationFilePath());
 }
 
