@@ -41,3 +41,7 @@ void applyFontRoles(QWidget* root, double layoutFactor) {
         widget->setFont(roleFont(name, link ? semibold : regular, layoutFactor));
     }
 }
+
+bool takesSystemFont(const QWidget* widget) {
+    return !widget->property("fontRole").isValid();
+}

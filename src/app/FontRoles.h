@@ -8,3 +8,7 @@ class QWidget;
 // installed they take the system's user-interface family at the same size and weight, rather
 // than whatever the font matcher would put in its place.
 void applyFontRoles(QWidget* root, double layoutFactor = 1);
+
+// Whether a control is drawn in the system's user-interface font (the form names no fixed font
+// for it), and so in the system's text colour as well.
+bool takesSystemFont(const QWidget* widget);

@@ -4,9 +4,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVariant>
 #include <QtMath>
 #include <algorithm>
+
+#include "FontRoles.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool isLaidOut(const QWidget* widget, const QWidget* clientArea) {
 
 bool isCaption(const QWidget* widget) {
     const auto* label = qobject_cast<const QLabel*>(widget);
-    return label && !label->property("fontRole").isValid() && !label->text().isEmpty();
+    return label && takesSystemFont(label) && !label->text().isEmpty();
 }
 
 // The room a caption has: from its left edge to the nearest control to its right whose row it
@@ -55,13 +56,13 @@ double captionFitFactor(const QWidget* clientArea) {
     };
     for (const QWidget* widget : clientArea->findChildren<QWidget*>()) {
         if (!isLaidOut(widget, clientArea)) continue;
-        const QFontMetricsF metrics(widget->font());
         if (isCaption(widget)) {
             const auto* label = static_cast<const QLabel*>(widget);
-            grow(metrics.horizontalAdvance(label->text()) + captionGap,
+            grow(QFontMetricsF(label->font()).horizontalAdvance(label->text()) + captionGap,
                  captionRoom(label, clientArea));
         } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
             // The title starts a few pixels in from the frame and must end before it.
+            const QFontMetricsF metrics(group->font());
             const double frameAndIndent = metrics.averageCharWidth() * 2;
             grow(metrics.horizontalAdvance(group->title()) + 2 * frameAndIndent, group->width());
         }

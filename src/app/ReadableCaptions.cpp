@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
-#include <QVariant>
 #include <QWidget>
 #include <cmath>
+
+#include "FontRoles.h"
 
 namespace {
 
@@ -34,7 +37,7 @@ QColor backgroundBehind(const QWidget* widget, QPalette::ColorGroup group) {
 // group boxes, whose titles are drawn in their window-text colour.
 bool takesSystemTextColour(const QWidget* widget) {
     if (qobject_cast<const QGroupBox*>(widget)) return true;
-    return qobject_cast<const QLabel*>(widget) && !widget->property("fontRole").isValid();
+    return qobject_cast<const QLabel*>(widget) && takesSystemFont(widget);
 }
 
 void makeReadable(QWidget* widget) {
@@ -49,6 +52,33 @@ void makeReadable(QWidget* widget) {
     widget->setPalette(palette);
 }
 
+void recolour(QWidget* clientArea) {
+    for (QWidget* widget : clientArea->findChildren<QWidget*>()) {
+        if (takesSystemTextColour(widget)) makeReadable(widget);
+    }
+}
+
+// Checks the captions again whenever the application's palette changes (a new theme). Qt
+// announces that to the application object, but does not always pass it on to a window whose
+// own palette stays as it was, so the watch is kept on the application.
+class ThemeWatch : public QObject {
+  public:
+    explicit ThemeWatch(QWidget* clientArea) : QObject(clientArea), clientArea_(clientArea) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() &&
+            event->type() == QEvent::ApplicationPaletteChange)
+            recolour(clientArea_);
+        return false;
+    }
+
+  private:
+    QWidget* clientArea_;
+};
+
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -57,7 +87,6 @@ double contrastRatio(const QColor& a, const QColor& b) {
 }
 
 void keepCaptionsReadable(QWidget* clientArea) {
-    for (QWidget* widget : clientArea->findChildren<QWidget*>()) {
-        if (takesSystemTextColour(widget)) makeReadable(widget);
-    }
+    recolour(clientArea);
+    new ThemeWatch(clientArea);
 }

@@ -13,5 +13,5 @@ class QWidget;
 double contrastRatio(const QColor& a, const QColor& b);
 
 // Gives each caption and group-box title under clientArea the system's text colour where it
-// reads well on its background, black where it would not. Run again when the theme changes.
+// reads well on its background, black where it would not, now and whenever the theme changes.
 void keepCaptionsReadable(QWidget* clientArea);

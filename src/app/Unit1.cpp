@@ -84,9 +84,6 @@ void TForm1::installMouseFilters() {
 void TForm1::changeEvent(QEvent* event) {
     // The user's regional settings changed: later conversions use the new separators.
     if (event->type() == QEvent::LocaleChange) readNumberSettings();
-    // A new theme brings new text colours: check them against the fixed backgrounds again.
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
-        keepCaptionsReadable(clientArea);
     QMainWindow::changeEvent(event);
 }
 

@@ -85,6 +85,13 @@ double worstContrast(QWidget* client) {
     return worst;
 }
 
+// A light theme whose text colour is not black but reads well on every fixed background.
+QPalette darkRedText() {
+    QPalette palette;
+    palette.setColor(QPalette::WindowText, QColor("#200000"));
+    return palette;
+}
+
 void addDesktopFontRows() {
     QTest::addColumn<QFont>("font");
     for (const FontSetup& setup : desktopFonts) {
@@ -193,23 +200,27 @@ class DesktopLooksTest : public QObject {
         QCOMPARE(w.box("Cuad_5")->palette().color(QPalette::Base), dark.base);
         QCOMPARE(w.box("Cuad_5")->palette().color(QPalette::Text), dark.text);
 
-        // Back to a light theme: the captions take its colour again.
-        QApplication::setPalette(QPalette());
-        QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText),
-                 QApplication::palette().color(QPalette::WindowText));
+        // Back to a light theme: the captions take its (readable, not black) colour again.
+        QApplication::setPalette(darkRedText());
+        QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor("#200000"));
+        QCOMPARE(w.form->findChild<QGroupBox*>("GroupBox1")->palette().color(QPalette::WindowText),
+                 QColor("#200000"));
     }
 
+    // A theme changed while the window is open is checked again: the readable dark red it had
+    // gives way to black when a dark theme arrives.
     void themeChangeWhileRunning() {
+        QApplication::setPalette(darkRedText());
         WindowFixture w;
+        QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor("#200000"));
         QApplication::setPalette(darkSchemes[0].palette());
         QVERIFY(worstContrast(clientAreaOf(w)) >= 4.5);
+        QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
     // A readable system colour is kept, not replaced by black.
     void readableThemeColoursKept() {
-        QPalette palette;
-        palette.setColor(QPalette::WindowText, QColor("#200000"));
-        QApplication::setPalette(palette);
+        QApplication::setPalette(darkRedText());
         WindowFixture w;
         QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor("#200000"));
         QCOMPARE(w.form->findChild<QGroupBox*>("GroupBox2")->palette().color(QPalette::WindowText),
