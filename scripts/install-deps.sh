@@ -2,10 +2,31 @@
 # Installs the Debian packages this project needs, and only those that are missing: a machine
 # that already has everything is left alone and apt-get is not called.
 #
+# Supported: Debian 12 (bookworm), Debian 13 (trixie) and Ubuntu 24.04 LTS (noble), which shares
+# Debian 13's package names. Any other release stops here with a message, before apt-get runs.
+#
 #   install-deps.sh run       what building and running the program needs ("make run")
 #   install-deps.sh package   that, and what building the Debian package needs ("make package")
 #   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks ("make test")
+#   install-deps.sh debian13  what checking a fresh Debian 13 root needs ("make test-debian13")
 set -euo pipefail
+
+# The release decides the few names that differ between releases.
+. /etc/os-release
+case "${ID:-}:${VERSION_CODENAME:-}" in
+    debian:bookworm) names=bookworm ;;
+    debian:trixie | ubuntu:noble) names=trixie ;;
+    *)
+        echo "install-deps.sh: ${PRETTY_NAME:-this system} is not supported; use Debian 12, Debian 13" \
+            "or Ubuntu 24.04 (or install the packages listed in $0 by hand)." >&2
+        exit 1
+        ;;
+esac
+# clang's runtime (libFuzzer, sanitizers) is versioned: the one that matches the release's clang.
+case "$names" in
+    bookworm) clang_runtime=libclang-rt-14-dev ;;
+    trixie) clang_runtime=libclang-rt-dev ;;
+esac
 
 # Building and running the program.
 run_packages=(
@@ -19,13 +40,13 @@ run_packages=(
 
 # Building the Debian package from debian/.
 package_packages=(
-    debhelper dpkg-dev git
+    build-essential debhelper dpkg-dev git
 )
 
 # Everything else: the tests, benchmarks, fuzzing and the checks of what the build hands over.
 test_packages=(
     # fuzzing (clang's libFuzzer) and formatting
-    clang libclang-rt-14-dev clang-format
+    clang "$clang_runtime" clang-format
     # tests and benchmarks
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     # a display for the screenshot and the window-class check, picture tools
@@ -40,11 +61,17 @@ test_packages=(
     g++-mingw-w64-x86-64
 )
 
+# Making a minimal Debian root to check the two commands in.
+debian13_packages=(
+    debootstrap git
+)
+
 case "${1:-test}" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+    debian13) packages=("${debian13_packages[@]}") ;;
+    *) echo "usage: $0 [run|package|test|debian13]" >&2; exit 2 ;;
 esac
 
 missing=()
