@@ -135,10 +135,11 @@ void BM_ParseDecimalComma(benchmark::State& state) {
 void BM_ToCharsScientific16(benchmark::State& state) {
     run(state, values(), [](double v) {
         char text[32];
-        const auto result =
-            std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 16);
+        // Not const: newer Google Benchmark deprecates DoNotOptimize on a const value.
+        char* end =
+            std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 16).ptr;
         benchmark::DoNotOptimize(text);
-        benchmark::DoNotOptimize(result.ptr);
+        benchmark::DoNotOptimize(end);
     });
 }
 

@@ -45,9 +45,10 @@ if(NOT Homepage STREQUAL "${HOMEPAGE}")
     string(APPEND failures "\n  the home page is ${Homepage}, not the build's ${HOMEPAGE}")
 endif()
 # The Qt libraries come from dpkg-shlibdeps; the platform plugins, without which no window opens,
-# and Qt's Spanish texts are named in debian/control.
+# and Qt's Spanish texts are named in debian/control. Since Debian 13 the Qt libraries' package
+# names end in "t64" (the 64-bit time_t transition), and either name is the same library.
 foreach(dependency libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins qt6-translations-l10n)
-    if(NOT Depends MATCHES "(^|, )${dependency}( |,|$)")
+    if(NOT Depends MATCHES "(^|, )${dependency}(t64)?( |,|$)")
         string(APPEND failures "\n  Depends lacks ${dependency}: ${Depends}")
     endif()
 endforeach()

@@ -22,15 +22,16 @@ compositor=$!
 for _ in $(seq 50); do [ -S "$runtime/wayland-test" ] && break; sleep 0.1; done
 [ -S "$runtime/wayland-test" ] || { cat "$runtime/weston.log"; echo "weston did not start"; exit 1; }
 
-# The client's side of the protocol, as WAYLAND_DEBUG prints it.
+# The client's side of the protocol, as WAYLAND_DEBUG prints it: "xdg_toplevel@16.set_app_id(...)"
+# up to libwayland 1.22, "xdg_toplevel#16.set_app_id(...)" from 1.23 on.
 WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client \
     "$program" >"$runtime/client.log" 2>&1 &
 client=$!
 for _ in $(seq 100); do
-    grep -q 'xdg_toplevel@[0-9]*\.configure' "$runtime/client.log" && break
+    grep -q 'xdg_toplevel[@#][0-9]*\.configure' "$runtime/client.log" && break
     sleep 0.1
 done
-actual=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/client.log")
+actual=$(sed -n 's/.*xdg_toplevel[@#][0-9]*\.set_app_id("\([^"]*\)").*/\1/p' "$runtime/client.log")
 echo "app id: ${actual:-none}"
 if [ "$actual" != "$expected" ]; then
     grep -v '^\[' "$runtime/client.log" | head -20 || true
