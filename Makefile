@@ -7,7 +7,7 @@ PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
 .PHONY: all deps deps-run deps-package program build run test test-release test-asan bench fuzz \
-	package soak format clean
+	package test-debian13 soak format clean
 
 all: program
 
@@ -66,6 +66,12 @@ fuzz:
 package:
 	@$(SUBMAKE) deps-package
 	@JOBS=$(JOBS) scripts/build-package.sh $(PACKAGE_DIR)
+
+# A fresh minimal Debian 13 root (debootstrap) where a clone of the current commit installs its
+# packages, runs the optimised build's whole test suite, builds its package and installs it.
+test-debian13:
+	@scripts/install-deps.sh debian13
+	scripts/test-debian13.sh
 
 # The random-input test for SECONDS seconds with fresh seeds (on the sanitizer build if built).
 SECONDS ?= 60
