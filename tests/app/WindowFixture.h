@@ -116,11 +116,17 @@ inline bool openMenu(QWidget* form, const char* menuName) {
     return QTest::qWaitFor([menu] { return menu->isVisible(); });
 }
 
-// Chooses an entry of an open menu with a click on it.
+// Chooses an entry of an open menu as a hand does: the pointer glides onto the entry in small
+// steps, then clicks. A menu ignores the first few motions after it opens (against a shaky hand
+// choosing an entry by accident; Qt 6.8 holds to it), so one jump onto the entry would leave it
+// unselected there and the click would only close the menu.
 inline void clickMenuEntry(QWidget* form, const char* menuName, const char* entryName) {
     auto* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
     auto* entry = form->findChild<QAction*>(QString::fromLatin1(entryName));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    const QPoint at = menu->actionGeometry(entry).center();
+    for (int step = 8; step > 0; --step) QTest::mouseMove(menu, at - QPoint(2 * step, 0));
+    QTest::mouseMove(menu, at);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, at);
 }
 
 // What a modal message box showed, and how the test answered it.
