@@ -10,7 +10,17 @@ install(TARGETS zevoderaviz RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 if(UNIX AND NOT APPLE)
     set(zev_resources ${PROJECT_SOURCE_DIR}/resources)
-    # The metadata names the home page, a build setting.
+    # The metadata names the home page, a build setting, and its maker in the form the AppStream
+    # of the system it is built for reads: <developer> since AppStream 1.0 (Debian 13), which calls
+    # <developer_name> deprecated; AppStream 0.16 (Debian 12) knows only <developer_name>.
+    set(ZEV_METAINFO_DEVELOPER "<developer id=\"es.velbrano\">\n    <name>Velbrano</name>\n  </developer>")
+    find_program(ZEV_APPSTREAMCLI appstreamcli)
+    if(ZEV_APPSTREAMCLI)
+        execute_process(COMMAND ${ZEV_APPSTREAMCLI} --version OUTPUT_VARIABLE appstream_version)
+        if(appstream_version MATCHES "version: 0\\.")
+            set(ZEV_METAINFO_DEVELOPER "<developer_name>Velbrano</developer_name>")
+        endif()
+    endif()
     set(zev_metainfo ${PROJECT_BINARY_DIR}/resources/${ZEV_APP_ID}.metainfo.xml)
     configure_file(${zev_resources}/${ZEV_APP_ID}.metainfo.xml.in ${zev_metainfo} @ONLY)
 

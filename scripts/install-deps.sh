@@ -41,6 +41,8 @@ run_packages=(
 # Building the Debian package from debian/.
 package_packages=(
     build-essential debhelper dpkg-dev git
+    # the form of the AppStream metadata follows the release's AppStream
+    appstream
 )
 
 # Everything else: the tests, benchmarks, fuzzing and the checks of what the build hands over.
