@@ -9,10 +9,19 @@
 #   install-deps.sh package   that, and what building the Debian package needs ("make package")
 #   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks ("make test")
 #   install-deps.sh debian13  what checking a fresh Debian 13 root needs ("make test-debian13")
+#   install-deps.sh --list LEVEL   prints the level's packages for this release and installs nothing
+#
+# ZEV_OS_RELEASE names another os-release file to decide by (the tests use it).
 set -euo pipefail
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+    list_only=true
+    shift
+fi
+
 # The release decides the few names that differ between releases.
-. /etc/os-release
+. "${ZEV_OS_RELEASE:-/etc/os-release}"
 case "${ID:-}:${VERSION_CODENAME:-}" in
     debian:bookworm) names=bookworm ;;
     debian:trixie | ubuntu:noble) names=trixie ;;
@@ -57,8 +66,8 @@ test_packages=(
     weston
     # the user-interface fonts of KDE Plasma and GNOME, for the window tests under each
     fonts-noto-core fonts-cantarell
-    # validation of the desktop entry, the AppStream metadata and the Debian package
-    desktop-file-utils appstream file lintian devscripts
+    # validation of the desktop entry, the AppStream metadata (appstream, above) and the Debian package
+    desktop-file-utils file lintian devscripts
     # cross-compiling the Windows-only sources
     g++-mingw-w64-x86-64
 )
@@ -73,8 +82,13 @@ case "${1:-test}" in
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
     debian13) packages=("${debian13_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test|debian13]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--list] [run|package|test|debian13]" >&2; exit 2 ;;
 esac
+
+if $list_only; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
