@@ -143,7 +143,7 @@ class DesktopLooksTest : public QObject {
         QFETCH(QFont, font);
         QApplication::setFont(font);
         WindowFixture w;
-        const double f = w.form->property("layoutFactor").toDouble();
+        const double f = w.form->layoutFactor();
         qInfo("layout factor %.3f", f);
         QVERIFY(f > 1);  // none of these fonts fits the stored layout
         QCOMPARE(w.box("edit1")->pos(), QPoint(qRound(112 * f), qRound(48 * f)));
@@ -241,7 +241,7 @@ class DesktopLooksTest : public QObject {
         Ui::TForm1 form;
         form.setupUi(&stored);
         WindowFixture w;
-        QCOMPARE(w.form->property("layoutFactor").toDouble(), 1.0);
+        QCOMPARE(w.form->layoutFactor(), 1.0);
         QWidget* client = clientAreaOf(w);
         QCOMPARE(client->size(), QSize(933, 478));
         for (QWidget* original : stored.centralWidget()->findChildren<QWidget*>()) {

@@ -67,7 +67,7 @@ class ScreenFitTest : public QObject {
         if (screenCase() != QLatin1String("scale-175")) QSKIP("for 175 %");
         WindowFixture w;
         QCOMPARE(w.form->devicePixelRatioF(), 1.75);
-        QVERIFY(w.form->property("layoutFactor").toDouble() > 1);
+        QVERIFY(w.form->layoutFactor() > 1);
         QVERIFY(!scrolls(w));
     }
 
@@ -75,7 +75,7 @@ class ScreenFitTest : public QObject {
         if (screenCase() != QLatin1String("scale-200")) QSKIP("for 200 %");
         WindowFixture w;
         QCOMPARE(w.form->devicePixelRatioF(), 2.0);
-        const double f = w.form->property("layoutFactor").toDouble();
+        const double f = w.form->layoutFactor();
         qInfo("layout %d px wide at 200 %%", qRound(933 * f * 2));
         QVERIFY(qRound(933 * f) > w.form->screen()->availableGeometry().width());
         QVERIFY(scrolls(w));
