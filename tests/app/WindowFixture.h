@@ -234,6 +234,7 @@ struct ChildRun {
     int exitCode;
     QProcess::ExitStatus status;
     QStringList lines;
+    QString errorOutput;
 };
 
 #ifdef WINDOW_CHILD
@@ -247,6 +248,7 @@ inline ChildRun runChild(const QString& mode) {
     child.start(QStringLiteral(WINDOW_CHILD), {mode});
     if (!child.waitForFinished(60000)) child.kill();
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts)};
+    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(child.readAllStandardError())};
 }
 #endif
