@@ -1,4 +1,5 @@
-# One-command entry points; every target installs what is missing first, and only what it needs.
+# One-command entry points; each target that builds or runs installs what is missing first, and
+# only what it needs (soak, format and clean install nothing).
 # Each step runs as its own make, one after the other, so "make -jN test" never configures before
 # the packages are in place; -jN still reaches the compilers through $(JOBS).
 JOBS ?= $(shell nproc)

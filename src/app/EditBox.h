@@ -6,7 +6,8 @@
 // An edit box that reports when the user has finished editing it ("editing done"):
 // - the Enter key is released in it, with or without modifiers (the whole text is selected after);
 // - it loses the focus while its window is active (Tab, Shift+Tab, a click into another box);
-// - a label or the logo is pressed while it is the window's focused control (see LabelPress).
+// - a label or the logo is pressed while it is the window's focused control
+//   (PressEndsEditing.h).
 // It reports it every time, changed text or not, and never while typing, when the window is
 // deactivated or reactivated, when a menu opens or when the window closes.
 // Qt's editingFinished does not fit: it fires on the press of Return, and on focus loss only

@@ -11,14 +11,10 @@ ErrorReport& ErrorReport::instance() {
     return report;
 }
 
-std::string ErrorReport::dialogText(std::string_view message, std::string_view lineBreak) {
+std::string ErrorReport::dialogText(std::string_view message) {
     std::string text(message);
     if (!text.empty() && text.back() != '.') text += '.';
-    text += lineBreak;
-    text += lineBreak;
-    text += "Press OK to ignore and risk data corruption.";
-    text += lineBreak;
-    text += "Press Abort to kill the program.";
+    text += "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
     return text;
 }
 
@@ -35,8 +31,6 @@ void ErrorReport::report(std::string_view message) {
     if (dialogOpen_) endProgram();
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
     dialogOpen_ = true;
-    // Qt lays out plain text on LF alone, so the program's own line ends are LF; a CR the user
-    // typed stays in the message, drawn as the platform draws it.
-    if (ErrorDialog::ask(dialogText(message, "\n")) == ErrorDialog::Choice::Abort) endProgram();
+    if (ErrorDialog::ask(dialogText(message)) == ErrorDialog::Choice::Abort) endProgram();
     dialogOpen_ = false;
 }

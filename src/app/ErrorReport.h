@@ -15,9 +15,10 @@ class ErrorReport {
     void report(std::string_view message);
 
     // The dialog's whole body: the message with a final full stop, an empty line, then the two
-    // lines that explain the buttons. The program's own line ends are `lineBreak` (CR LF, as
-    // the message dialogs of Windows take them); the message itself is left as it is.
-    static std::string dialogText(std::string_view message, std::string_view lineBreak = "\r\n");
+    // lines that explain the buttons. Qt lays out plain text on LF alone, so the program's own
+    // line ends are LF; the message itself is left as it is (a CR the user typed stays, drawn
+    // as the platform draws it).
+    static std::string dialogText(std::string_view message);
 
   private:
     ErrorReport() = default;

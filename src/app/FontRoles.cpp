@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QVariant>
 #include <QWidget>
 #include <QtMath>
+
+#include "ControlRoles.h"
 
 namespace {
 
@@ -18,30 +19,27 @@ QString installedFamily(const QString& wanted) {
     return QApplication::font().family();
 }
 
-QFont roleFont(const QString& role, const QString& family, double layoutFactor) {
-    QFont font(family);
-    const int pixels = role == QLatin1String("heading27")   ? 27
-                       : role == QLatin1String("heading29") ? 29
-                                                            : 13;
-    font.setPixelSize(qRound(pixels * layoutFactor));
-    font.setBold(true);
-    return font;
+int designPixels(ControlRole role) {
+    switch (role) {
+        case ControlRole::Heading27:
+            return 27;
+        case ControlRole::Heading29:
+            return 29;
+        default:
+            return 13;
+    }
 }
 
 }  // namespace
 
-void applyFontRoles(QWidget* root, double layoutFactor) {
+void applyFixedFonts(const QList<FormControl>& controls, double layoutFactor) {
     const QString regular = installedFamily(QStringLiteral("Segoe UI"));
     const QString semibold = installedFamily(QStringLiteral("Segoe UI Semibold"));
-    for (QWidget* widget : root->findChildren<QWidget*>()) {
-        const QVariant role = widget->property("fontRole");
-        if (!role.isValid()) continue;
-        const QString name = role.toString();
-        const bool link = name == QLatin1String("link");
-        widget->setFont(roleFont(name, link ? semibold : regular, layoutFactor));
+    for (const FormControl& control : controls) {
+        if (!hasFixedFont(control.role)) continue;
+        QFont font(control.role == ControlRole::Link ? semibold : regular);
+        font.setPixelSize(qRound(designPixels(control.role) * layoutFactor));
+        font.setBold(true);
+        control.widget->setFont(font);
     }
-}
-
-bool takesSystemFont(const QWidget* widget) {
-    return !widget->property("fontRole").isValid();
 }

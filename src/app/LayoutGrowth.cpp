@@ -2,12 +2,15 @@
 
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QtMath>
 #include <algorithm>
 
-#include "FontRoles.h"
+#include "ControlRoles.h"
 
 namespace {
 
@@ -19,68 +22,88 @@ constexpr double captionGap = 1;
 // Rounding positions and sizes on their own may take one pixel off a caption's room.
 constexpr double roundingSlack = 1;
 
-// The controls laid out by the form: direct children of the client area or of a group box.
-bool isLaidOut(const QWidget* widget, const QWidget* clientArea) {
-    const QWidget* parent = widget->parentWidget();
-    return parent == clientArea || qobject_cast<const QGroupBox*>(parent);
-}
+// A control where the form stores it, in the client area's coordinates.
+struct StoredPlace {
+    const FormControl* control;
+    QRect inClient;
+    QRect parentInClient;
+};
 
-bool isCaption(const QWidget* widget) {
-    const auto* label = qobject_cast<const QLabel*>(widget);
-    return label && takesSystemFont(label) && !label->text().isEmpty();
+QList<StoredPlace> storedPlaces(const QList<FormControl>& controls, QSize storedClientSize) {
+    QHash<const QWidget*, QRect> groups;
+    QList<StoredPlace> places;
+    const QRect client(QPoint(0, 0), storedClientSize);
+    for (const FormControl& control : controls) {
+        const QRect parent = groups.value(control.widget->parentWidget(), client);
+        const QRect inClient = control.stored.translated(parent.topLeft());
+        if (control.role == ControlRole::Group) groups.insert(control.widget, inClient);
+        places.append({&control, inClient, parent});
+    }
+    return places;
 }
 
 // The room a caption has: from its left edge to the nearest control to its right whose row it
 // shares, or to the edge of its parent.
-double captionRoom(const QWidget* caption, const QWidget* clientArea) {
-    const QRect own(caption->mapTo(clientArea, QPoint(0, 0)), caption->size());
-    const QWidget* parent = caption->parentWidget();
-    int right = parent->mapTo(clientArea, QPoint(parent->width(), 0)).x();
-    for (const QWidget* other : clientArea->findChildren<QWidget*>()) {
-        if (other == caption || !isLaidOut(other, clientArea) ||
-            qobject_cast<const QGroupBox*>(other))
-            continue;
-        const QRect rect(other->mapTo(clientArea, QPoint(0, 0)), other->size());
+double captionRoom(const StoredPlace& caption, const QList<StoredPlace>& places) {
+    const QRect own = caption.inClient;
+    int right = caption.parentInClient.right() + 1;
+    for (const StoredPlace& other : places) {
+        if (&other == &caption || other.control->role == ControlRole::Group) continue;
+        const QRect rect = other.inClient;
         const bool sameRow = rect.top() <= own.bottom() && rect.bottom() >= own.top();
         if (sameRow && rect.left() > own.left()) right = std::min(right, rect.left());
     }
     return right - own.left();
 }
 
+// The width a group box needs for its title: the indent the style gives the title, the title,
+// and as much again on the right before the frame's corner.
+double titleNeeds(const QGroupBox* group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.rect = QRect(0, 0, 1 << 16, group->height());  // wide enough for any title
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.textAlignment = Qt::AlignLeft;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    const QRect title = group->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                       QStyle::SC_GroupBoxLabel, group);
+    return title.width() + 2.0 * title.left();
+}
+
 }  // namespace
 
-double captionFitFactor(const QWidget* clientArea) {
+double captionFitFactor(const QList<FormControl>& controls, QSize storedClientSize) {
     double factor = 1;
     const auto grow = [&factor](double needed, double room) {
         if (room > 0 && needed > room) factor = std::max(factor, (needed + roundingSlack) / room);
     };
-    for (const QWidget* widget : clientArea->findChildren<QWidget*>()) {
-        if (!isLaidOut(widget, clientArea)) continue;
-        if (isCaption(widget)) {
-            const auto* label = static_cast<const QLabel*>(widget);
+    const QList<StoredPlace> places = storedPlaces(controls, storedClientSize);
+    for (const StoredPlace& place : places) {
+        const FormControl& control = *place.control;
+        if (control.role == ControlRole::Caption) {
+            const auto* label = static_cast<const QLabel*>(control.widget);
+            if (label->text().isEmpty()) continue;
             grow(QFontMetricsF(label->font()).horizontalAdvance(label->text()) + captionGap,
-                 captionRoom(label, clientArea));
-        } else if (const auto* group = qobject_cast<const QGroupBox*>(widget)) {
-            // The title starts a few pixels in from the frame and must end before it.
-            const QFontMetricsF metrics(group->font());
-            const double frameAndIndent = metrics.averageCharWidth() * 2;
-            grow(metrics.horizontalAdvance(group->title()) + 2 * frameAndIndent, group->width());
+                 captionRoom(place, places));
+        } else if (control.role == ControlRole::Group) {
+            grow(titleNeeds(static_cast<const QGroupBox*>(control.widget)), control.stored.width());
         }
     }
     return factor;
 }
 
-void growLayout(QWidget* clientArea, double factor) {
+void growLayout(const QList<FormControl>& controls, QWidget* clientArea, QSize storedClientSize,
+                double factor) {
     const auto scaled = [factor](int v) { return qRound(v * factor); };
-    for (QWidget* widget : clientArea->findChildren<QWidget*>()) {
-        if (!isLaidOut(widget, clientArea)) continue;
-        const QRect g = widget->geometry();
+    for (const FormControl& control : controls) {
+        const QRect g = control.stored;
         QSize size(scaled(g.width()), scaled(g.height()));
-        if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        if (auto* box = qobject_cast<QLineEdit*>(control.widget)) {
             size.setHeight(std::max(size.height(), box->sizeHint().height()));
             box->setFixedSize(size);
         }
-        widget->setGeometry(QRect(QPoint(scaled(g.x()), scaled(g.y())), size));
+        control.widget->setGeometry(QRect(QPoint(scaled(g.x()), scaled(g.y())), size));
     }
-    clientArea->setFixedSize(scaled(clientArea->width()), scaled(clientArea->height()));
+    clientArea->setFixedSize(scaled(storedClientSize.width()), scaled(storedClientSize.height()));
 }

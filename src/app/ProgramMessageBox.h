@@ -2,12 +2,14 @@
 
 #include <QMessageBox>
 
+class QLabel;
 class QPushButton;
 class QPlainTextEdit;
 
 // A message box of this program: titled with the application's name, the given text as its
 // whole plain-text body, and an "&OK" button that is the default and that Escape and the close
-// box press as well. Further buttons added with ActionRole stay to the right of OK.
+// box press as well. Further buttons added with ActionRole stay to the right of OK. The whole
+// box, frame and buttons included, stays within the screen's free area.
 class ProgramMessageBox : public QMessageBox {
     Q_OBJECT
   public:
@@ -24,9 +26,13 @@ class ProgramMessageBox : public QMessageBox {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void fitBodyToScreen();
+    QLabel* bodyLabel() const;
+    void scrollLongBody();
+    void fitToScreen();
     void keepOnScreen();
 
     QPushButton* ok_;
     QPlainTextEdit* scrollingBody_ = nullptr;
+    int bodyTextHeight_ = 0;  // the wrapped text's height in the scrolling body
+    int aroundBody_ = 0;      // the box's height beyond its body: margins, the buttons' row
 };

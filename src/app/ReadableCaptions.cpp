@@ -2,15 +2,11 @@
 
 #include <QApplication>
 #include <QColor>
-#include <QCoreApplication>
-#include <QEvent>
-#include <QGroupBox>
-#include <QLabel>
 #include <QPalette>
 #include <QWidget>
 #include <cmath>
 
-#include "FontRoles.h"
+#include "ControlRoles.h"
 
 namespace {
 
@@ -33,13 +29,6 @@ QColor backgroundBehind(const QWidget* widget, QPalette::ColorGroup group) {
     return QApplication::palette().color(group, QPalette::Window);
 }
 
-// The captions: labels in the system's font (the others have fixed black fonts) and the
-// group boxes, whose titles are drawn in their window-text colour.
-bool takesSystemTextColour(const QWidget* widget) {
-    if (qobject_cast<const QGroupBox*>(widget)) return true;
-    return qobject_cast<const QLabel*>(widget) && takesSystemFont(widget);
-}
-
 void makeReadable(QWidget* widget) {
     const QPalette system = QApplication::palette();
     QPalette palette = widget->palette();
@@ -52,33 +41,6 @@ void makeReadable(QWidget* widget) {
     widget->setPalette(palette);
 }
 
-void recolour(QWidget* clientArea) {
-    for (QWidget* widget : clientArea->findChildren<QWidget*>()) {
-        if (takesSystemTextColour(widget)) makeReadable(widget);
-    }
-}
-
-// Checks the captions again whenever the application's palette changes (a new theme). Qt
-// announces that to the application object, but does not always pass it on to a window whose
-// own palette stays as it was, so the watch is kept on the application.
-class ThemeWatch : public QObject {
-  public:
-    explicit ThemeWatch(QWidget* clientArea) : QObject(clientArea), clientArea_(clientArea) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == QCoreApplication::instance() &&
-            event->type() == QEvent::ApplicationPaletteChange)
-            recolour(clientArea_);
-        return false;
-    }
-
-  private:
-    QWidget* clientArea_;
-};
-
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -86,7 +48,8 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-void keepCaptionsReadable(QWidget* clientArea) {
-    recolour(clientArea);
-    new ThemeWatch(clientArea);
+void makeCaptionsReadable(const QList<FormControl>& controls) {
+    for (const FormControl& control : controls) {
+        if (takesSystemFont(control.role)) makeReadable(control.widget);
+    }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QList>
+
 class QColor;
-class QWidget;
+struct FormControl;
 
 // The window's backgrounds are fixed light blues, but captions and group-box titles take the
 // system's text colour, which a dark theme makes light. Where that colour would be hard to
@@ -12,6 +14,6 @@ class QWidget;
 // white); 4.5 is the least for normal text.
 double contrastRatio(const QColor& a, const QColor& b);
 
-// Gives each caption and group-box title under clientArea the system's text colour where it
-// reads well on its background, black where it would not, now and whenever the theme changes.
-void keepCaptionsReadable(QWidget* clientArea);
+// Gives each caption and group-box title among controls the system's text colour where it reads
+// well on its background, black where it would not. Run again when the theme changes.
+void makeCaptionsReadable(const QList<FormControl>& controls);

@@ -1,6 +1,7 @@
 // Rectangular or square moulds: amounts scale with the ratio of the two base areas. The
-// calculation steps are recipe/rectangular_mould.h. All seven handlers do the same: read all
-// seven boxes, rewrite the factor, then all three need texts.
+// calculation steps are recipe/rectangular_mould.h. All seven handlers do the same: read the four
+// sides and show the factor, then read the three amounts and show all three need texts (an amount
+// the entry rule rejects leaves the new factor shown).
 #include "Captions.h"
 #include "NumberIn.h"
 #include "Unit1.h"

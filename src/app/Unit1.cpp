@@ -1,15 +1,10 @@
 #include "Unit1.h"
 
-#include <QLabel>
 #include <QVariant>
 
-#include "FontRoles.h"
-#include "LabelFit.h"
-#include "LayoutGrowth.h"
+#include "DesktopFit.h"
 #include "NumberSettings.h"
 #include "PressEndsEditing.h"
-#include "ReadableCaptions.h"
-#include "WindowPlacement.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -19,23 +14,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
-    // Measured once, here: the user's font decides how much the layout grows, for good.
-    const double layoutFactor = captionFitFactor(clientArea);
-    if (layoutFactor > 1) growLayout(clientArea, layoutFactor);
-    setProperty("layoutFactor", layoutFactor);
-    applyFontRoles(this, layoutFactor);
-    // Labels size themselves to their text: the stored sizes are those of the design font.
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != Image1 && label != StaticText1 && label != StaticText2) fitToText(label);
-    }
-    keepCaptionsReadable(clientArea);
-
-    // The menu bar takes the height its font needs; the client area keeps the layout below it.
-    letClientAreaScroll(this, clientArea);
-    const int menuHeight = MainMenu1->heightForWidth(clientArea->width());
-    resize(clientArea->width(),
-           (menuHeight > 0 ? menuHeight : MainMenu1->sizeHint().height()) + clientArea->height());
-    placeOnScreen(this, property("storedPosition").toPoint());
+    // The fit to the desktop classifies the controls: the press filters below ask it.
+    fit_ = new DesktopFit(this, clientArea, MainMenu1, property("storedPosition").toPoint());
 
     bindEditingDone(edit1, &TForm1::edit1EditingDone);
     bindEditingDone(edit2, &TForm1::edit2EditingDone);
@@ -63,6 +43,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     edit1->selectAll();
 }
 
+double TForm1::layoutFactor() const {
+    return fit_->layoutFactor();
+}
+
 void TForm1::bindEditingDone(EditBox* box, Handler handler) {
     box->setEditingDoneHandler([this, box, handler] { (this->*handler)(box); });
 }
@@ -74,9 +58,9 @@ void TForm1::bindEditingDone(EditBox* box, Handler handler) {
 void TForm1::installMouseFilters() {
     // Labels and the logo cannot take the focus, so pressing one ends editing in the focused
     // box. The two static texts are links that count as focusable: pressing them ends nothing.
-    auto* pressEndsEditing = new PressEndsEditing(this);
-    for (QLabel* label : findChildren<QLabel*>()) {
-        if (label != StaticText1 && label != StaticText2) pressEndsEditing->watch(label);
+    auto* pressFilter = new PressEndsEditing(this);
+    for (const FormControl& control : fit_->controls()) {
+        if (pressEndsEditing(control.role)) pressFilter->watch(control.widget);
     }
     bindLinkClicks();
 }

@@ -5,6 +5,8 @@
 
 #include "ui_TForm1.h"
 
+class DesktopFit;
+
 // The calculator's one window. Its controls come from the form TForm1.ui and keep their
 // designer names; each calculator section lives in a file of its own, the menu and the links
 // in another. The handlers take the event's sender and ignore it.
@@ -12,6 +14,11 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
+
+    // The window's fit to the desktop: how much the layout grew for the user's font (1 where
+    // the stored layout fits it), and the role of each control of the form.
+    double layoutFactor() const;
+    const DesktopFit& desktopFit() const { return *fit_; }
 
     // Servings ("COMENSALES"): the diner boxes recompute the whole section, an ingredient box
     // its own need text, with the diner counts last stored.
@@ -66,6 +73,8 @@ class TForm1 : public QMainWindow, private Ui::TForm1 {
     // Label18 and Label19); all three needs are computed either way.
     void roundMould(FactorFormat factorFormat, std::initializer_list<QLabel*> written);
     void rectangularMould();
+
+    DesktopFit* fit_;
 
     // The servings section's diner counts, kept from one event to the next.
     double Comensales_Receta = 0;

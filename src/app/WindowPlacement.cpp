@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -7,24 +8,55 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
-#include <QtMath>
 #include <algorithm>
 
 namespace {
 
-// The frame the platform puts around the window. Where it is not known before the window is
-// shown (an X11 window manager adds it on mapping), a frame as thick as common desktops draw
-// it is assumed: borders and a title bar.
+QMargins platformFrame(const QWindow* window) {
+    return window->frameMargins();
+}
+
+FrameReader frameReader = &platformFrame;
+
+}  // namespace
+
+void setFrameReader(FrameReader reader) {
+    frameReader = reader ? reader : &platformFrame;
+}
+
 QMargins frameAround(QWidget* window) {
     window->winId();  // the platform's window, which knows its frame where the platform can tell
-    if (const QWindow* handle = window->windowHandle(); handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
+    if (const QWindow* handle = window->windowHandle()) {
+        if (const QMargins reported = frameReader(handle); !reported.isNull()) return reported;
+    }
+    // Borders and a title bar, a little thicker than most window managers draw them: a window
+    // placed with it fits whatever frame arrives, and is checked again once that is known.
     const int border = 4;
     const int titleBar = window->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 12;
     return {border, titleBar + border, border, border};
 }
 
-}  // namespace
+QRect availableAreaOf(const QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void placeFrame(QWidget* window, QPoint frameTopLeft) {
+    const QRect area = availableAreaOf(window);
+    if (area.isEmpty()) return;
+    const QMargins frame = frameAround(window);
+    const QPoint inside = keptInside(QRect(frameTopLeft, window->size().grownBy(frame)), area);
+    // The client area's place: where the frame is not yet drawn, the window manager puts it
+    // around the client area as it stands.
+    const QPoint client = inside + QPoint(frame.left(), frame.top());
+    if (window->geometry().topLeft() != client) window->setGeometry(QRect(client, window->size()));
+}
+
+QPoint keptInside(const QRect& frame, const QRect& area) {
+    return {std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
+            std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()))};
+}
 
 void letClientAreaScroll(QMainWindow* window, QWidget* clientArea) {
     auto* scroller = new QScrollArea(window);
@@ -38,25 +70,41 @@ void letClientAreaScroll(QMainWindow* window, QWidget* clientArea) {
     window->setCentralWidget(scroller);
 }
 
-void placeOnScreen(QWidget* window, QPoint storedPosition) {
-    const QScreen* screen = window->screen();
-    if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect available = screen->availableGeometry();
-    const QMargins frame = frameAround(window);
-
-    const QSize room = available.size().shrunkBy(frame);
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(window->size().boundedTo(room));
-
-    const QSize outer = window->size().grownBy(frame);
-    const qreal ratio = screen->devicePixelRatio();
-    QPoint at = screen->geometry().topLeft() +
-                QPoint(qRound(storedPosition.x() / ratio), qRound(storedPosition.y() / ratio));
-    window->move(keptInside(QRect(at, outer), available));
+FrameWatch::FrameWatch(QWidget* window, std::function<void()> check)
+    : QObject(window), window_(window), check_(std::move(check)) {
+    window->installEventFilter(this);
+    watchHandle();
 }
 
-QPoint keptInside(const QRect& frame, const QRect& area) {
-    return {std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())),
-            std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()))};
+void FrameWatch::watchHandle() {
+    QWindow* handle = window_->windowHandle();
+    if (handle == handle_) return;
+    handle_ = handle;
+    if (handle_) handle_->installEventFilter(this);
+}
+
+bool FrameWatch::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+            if (watched == window_) {
+                watchHandle();
+                exposedSinceShow_ = false;
+                checkedFrame_ = frameAround(window_);
+            }
+            break;
+        case QEvent::Expose:
+        case QEvent::Move:
+        case QEvent::Resize: {
+            if (!window_->isVisible() || !handle_ || !handle_->isExposed()) break;
+            const QMargins frame = frameAround(window_);
+            if (exposedSinceShow_ && frame == checkedFrame_) break;
+            exposedSinceShow_ = true;
+            checkedFrame_ = frame;
+            check_();
+            break;
+        }
+        default:
+            break;
+    }
+    return false;
 }

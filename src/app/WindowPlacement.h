@@ -1,12 +1,18 @@
 #pragma once
 
+#include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <functional>
 
 class QMainWindow;
 class QWidget;
+class QWindow;
 
-// Keeps the whole window on the screen, whatever the font and the scale factor.
+// The one frame rule of the program's windows, the main window and every message box: the
+// frame is the one the platform reports once it knows it, an estimate before; the whole frame,
+// title bar included, lies within the screen's available area.
 
 // Puts clientArea inside a frameless scroll area that becomes window's central widget: when
 // the window is smaller than its layout (a small or strongly scaled screen, or the user
@@ -16,10 +22,41 @@ class QWidget;
 void letClientAreaScroll(QMainWindow* window, QWidget* clientArea);
 
 // Where a frame must stand to lie within area: where it is, or moved just far enough in (to
-// area's top-left corner when it is larger).
+// area's top-left corner when it is larger, so that its title bar stays in reach).
 QPoint keptInside(const QRect& frame, const QRect& area);
 
-// Places the window at storedPosition, in the screen's own pixels (the layout's position is
-// not scaled with the window), when its whole frame fits the screen's available area there;
-// otherwise moves it so that it fits, and first shrinks it to that area if it is larger.
-void placeOnScreen(QWidget* window, QPoint storedPosition);
+// The frame around window: the platform's, once it reports one (an X11 window manager adds it
+// only when the window is mapped), otherwise as thick as common desktops draw it.
+QMargins frameAround(QWidget* window);
+
+// The screen's area free for windows where window stands.
+QRect availableAreaOf(const QWidget* window);
+
+// Moves window so that its whole frame lies within the available area, its client area where
+// frameTopLeft asks when it fits there.
+void placeFrame(QWidget* window, QPoint frameTopLeft);
+
+// How the platform reports a window's frame (null margins: not known yet). Tests put a window
+// manager's late frame in its place.
+using FrameReader = QMargins (*)(const QWindow* window);
+void setFrameReader(FrameReader reader);
+
+// Runs check again when window's frame may have turned out other than it was placed with: at
+// the first exposure after each show (the window is mapped) and whenever the frame the
+// platform reports changes. Moves by the user are left alone.
+class FrameWatch : public QObject {
+  public:
+    FrameWatch(QWidget* window, std::function<void()> check);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void watchHandle();
+
+    QWidget* window_;
+    std::function<void()> check_;
+    QWindow* handle_ = nullptr;
+    QMargins checkedFrame_;
+    bool exposedSinceShow_ = false;
+};

@@ -21,18 +21,19 @@ inline void row(const char* name, const QStringList& boxes, const char* finished
                         << captions;
 }
 
+// The captions of the named labels, in that order.
+inline QStringList captionsOf(const WindowFixture& w, const std::vector<const char*>& names) {
+    QStringList captions;
+    for (const char* name : names)
+        captions << w.caption(name);
+    return captions;
+}
+
 struct Section {
     std::vector<const char*> boxes;
     std::vector<const char*> labels;       // the factor, then the need labels 1, 2, 3
     std::vector<const char*> otherBoxes;   // every box of the other two sections
     std::vector<const char*> otherLabels;  // every caption of the other two sections
-
-    QStringList captionsOf(const WindowFixture& w) const {
-        QStringList captions;
-        for (const char* label : labels)
-            captions << w.caption(label);
-        return captions;
-    }
 
     void setBoxes(const WindowFixture& w, const QStringList& texts) const {
         for (size_t i = 0; i < boxes.size(); ++i)
@@ -65,17 +66,10 @@ struct Section {
         w.enterIn(finished.toLatin1());
         QCOMPARE(dialogs.seen.size(), error.isEmpty() ? 0 : 1);
         if (!error.isEmpty()) QCOMPARE(firstLine(dialogs.seen[0]), error);
-        QCOMPARE(captionsOf(w), captions);
+        QCOMPARE(captionsOf(w, labels), captions);
 
         for (size_t i = 0; i < boxes.size(); ++i)
             QCOMPARE(w.box(boxes[i])->text(), texts[static_cast<qsizetype>(i)]);
         QCOMPARE(captionsOf(w, otherLabels), otherCaptions);
-    }
-
-    static QStringList captionsOf(const WindowFixture& w, const std::vector<const char*>& names) {
-        QStringList captions;
-        for (const char* name : names)
-            captions << w.caption(name);
-        return captions;
     }
 };

@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -21,6 +23,7 @@
 #include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
+#include "WindowPlacement.h"
 #include "platform/UserSeparators.h"
 
 // The separators most tests use: a decimal point and a thousands comma.
@@ -98,6 +101,29 @@ class WindowFixture {
     }
 };
 
+// A frame as an X11 window manager reports it: nothing until the window is mapped, then borders
+// and a title bar thicker than the program's estimate, as a scaled desktop draws them.
+inline QMargins lateThickFrame(const QWindow* window) {
+    return window->isExposed() ? QMargins(4, 44, 4, 4) : QMargins();
+}
+
+// Puts that frame in place of the platform's for as long as it lives.
+class LateFrameInPlace {
+  public:
+    LateFrameInPlace() { setFrameReader(&lateThickFrame); }
+    ~LateFrameInPlace() { setFrameReader(nullptr); }
+    LateFrameInPlace(const LateFrameInPlace&) = delete;
+    LateFrameInPlace& operator=(const LateFrameInPlace&) = delete;
+};
+
+// The whole frame of a window, as the program counts it, and whether it lies on its screen.
+inline QRect wholeFrame(QWidget* window) {
+    return window->geometry().marginsAdded(frameAround(window));
+}
+inline bool frameOnScreen(QWidget* window) {
+    return availableAreaOf(window).contains(wholeFrame(window));
+}
+
 // The captions of a section's labels before any calculation wrote them.
 inline const QString n = QStringLiteral("Necesitas:");  // a need label
 inline const QString f = QStringLiteral("---");         // a factor or the percentage
@@ -129,6 +155,10 @@ inline void clickMenuEntry(QWidget* form, const char* menuName, const char* entr
     QTest::mouseClick(menu, Qt::LeftButton, {}, at);
 }
 
+// The two lines that close every error dialog's text, after an empty line.
+inline const QString dialogClosingLines = QStringLiteral(
+    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
+
 // What a modal message box showed, and how the test answered it.
 struct SeenDialog {
     QString title;
@@ -138,13 +168,17 @@ struct SeenDialog {
     QString defaultButton;
 };
 
-// Watches for modal message boxes while a test acts, records each one and answers it like a
-// user would: with the mouse on a named button, with Escape, with Enter or with the close box.
+// Watches for modal message boxes while a test acts, records each one, lets the test look at it
+// while it is open, and answers it like a user would: with the mouse on its OK button, with
+// Escape, with Enter or with the close box. A box without an OK button is answered with Escape
+// (the recorded buttons show what it had).
 class DialogWatcher : public QObject {
   public:
     enum class Answer { ClickOk, Escape, Enter, CloseBox };
+    using Look = std::function<void(QMessageBox*)>;
 
-    explicit DialogWatcher(Answer answer = Answer::ClickOk) : answer_(answer) {
+    explicit DialogWatcher(Answer answer = Answer::ClickOk, Look look = {})
+        : answer_(answer), look_(std::move(look)) {
         connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
         timer_.start(5);
     }
@@ -155,6 +189,7 @@ class DialogWatcher : public QObject {
     void poll() {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || box == last_) return;
+        if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;  // not on screen yet
         last_ = box;
         SeenDialog dialog{box->windowTitle(), box->text(), box->icon(), {}, {}};
         QList<QAbstractButton*> buttons = box->buttons();
@@ -168,9 +203,13 @@ class DialogWatcher : public QObject {
         }
         if (box->defaultButton()) dialog.defaultButton = box->defaultButton()->text();
         seen << dialog;
+        if (look_) look_(box);
         switch (answer_) {
             case Answer::ClickOk:
-                QTest::mouseClick(ok, Qt::LeftButton);
+                if (ok)
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                else
+                    QTest::keyClick(box, Qt::Key_Escape);
                 break;
             case Answer::Escape:
                 QTest::keyClick(box, Qt::Key_Escape);
@@ -185,6 +224,7 @@ class DialogWatcher : public QObject {
     }
 
     Answer answer_;
+    Look look_;
     QTimer timer_;
     QPointer<QMessageBox> last_;
 };
@@ -200,6 +240,7 @@ struct ChildRun {
     int exitCode;
     QProcess::ExitStatus status;
     QStringList lines;
+    QString errorOutput;
 };
 
 #ifdef WINDOW_CHILD
@@ -213,6 +254,7 @@ inline ChildRun runChild(const QString& mode) {
     child.start(QStringLiteral(WINDOW_CHILD), {mode});
     if (!child.waitForFinished(60000)) child.kill();
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
-    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts)};
+    return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts),
+            QString::fromUtf8(child.readAllStandardError())};
 }
 #endif

@@ -3,6 +3,7 @@
 // backgrounds, and the stored layout untouched where the font fits it.
 #include <QFontDatabase>
 #include <QGroupBox>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -10,6 +11,8 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
+#include "ControlRoles.h"
+#include "DesktopFit.h"
 #include "DesktopLooks.h"
 #include "ReadableCaptions.h"
 #include "WindowFixture.h"
@@ -62,20 +65,19 @@ QColor backgroundOf(const QWidget* control) {
 }
 
 // Captions in the system's colours: the group-box titles and the labels in the default font.
-QList<QWidget*> systemColouredText(QWidget* client) {
+QList<QWidget*> systemColouredText(const TForm1& form) {
     QList<QWidget*> found;
-    for (QWidget* widget : client->findChildren<QWidget*>()) {
-        if (qobject_cast<QGroupBox*>(widget)) found << widget;
-        auto* label = qobject_cast<QLabel*>(widget);
-        if (label && !label->text().isEmpty() && !label->property("fontRole").isValid())
-            found << widget;
+    for (const FormControl& control : form.desktopFit().controls()) {
+        auto* label = qobject_cast<QLabel*>(control.widget);
+        if (takesSystemFont(control.role) && (!label || !label->text().isEmpty()))
+            found << control.widget;
     }
     return found;
 }
 
-double worstContrast(QWidget* client) {
+double worstContrast(const TForm1& form) {
     double worst = 21;
-    for (QWidget* widget : systemColouredText(client)) {
+    for (QWidget* widget : systemColouredText(form)) {
         for (const auto group : {QPalette::Active, QPalette::Inactive}) {
             const double ratio = contrastRatio(widget->palette().color(group, QPalette::WindowText),
                                                backgroundOf(widget));
@@ -90,6 +92,27 @@ QPalette darkRedText() {
     QPalette palette;
     palette.setColor(QPalette::WindowText, QColor("#200000"));
     return palette;
+}
+
+// Every laid-out control whole and clear of the others, and every group-box title clear of the
+// box's controls: no caption cut or run under its neighbour.
+void verifyCaptionsStandClear(QWidget* client) {
+    const QList<Placed> controls = laidOutControls(client);
+    for (int i = 0; i < controls.size(); ++i) {
+        for (int j = i + 1; j < controls.size(); ++j) {
+            const Placed& a = controls[i];
+            const Placed& b = controls[j];
+            QVERIFY2(!a.seen.intersects(b.seen),
+                     qPrintable(a.control->objectName() + " overlaps " + b.control->objectName()));
+        }
+    }
+    for (auto* group : client->findChildren<QGroupBox*>()) {
+        const QRect title = titleRect(group);
+        QVERIFY(group->rect().contains(title));
+        for (QWidget* child : group->findChildren<QWidget*>())
+            QVERIFY2(!title.intersects(child->geometry()),
+                     qPrintable(group->title() + " runs into " + child->objectName()));
+    }
 }
 
 void addDesktopFontRows() {
@@ -117,24 +140,64 @@ class DesktopLooksTest : public QObject {
         QFETCH(QFont, font);
         QApplication::setFont(font);
         WindowFixture w;
+        verifyCaptionsStandClear(clientAreaOf(w));
+    }
+
+    // The desktop's font changes while the window is open (KDE applies a new one at once): the
+    // layout grows for a wide font and goes back to the stored one when the font fits it again,
+    // every caption whole each time, and what the user was doing is kept: the texts, the focus,
+    // the selection in a half-typed entry. Nothing is computed on the way.
+    void fontChangeWhileRunning() {
+        QApplication::setFont(designFittingFont());
+        WindowFixture w;
         QWidget* client = clientAreaOf(w);
-        const QList<Placed> controls = laidOutControls(client);
-        for (int i = 0; i < controls.size(); ++i) {
-            for (int j = i + 1; j < controls.size(); ++j) {
-                const Placed& a = controls[i];
-                const Placed& b = controls[j];
-                QVERIFY2(
-                    !a.seen.intersects(b.seen),
-                    qPrintable(a.control->objectName() + " overlaps " + b.control->objectName()));
-            }
+        QCOMPARE(w.form->layoutFactor(), 1.0);
+        QMap<QString, QRect> stored;
+        for (QWidget* control : client->findChildren<QWidget*>())
+            stored.insert(control->objectName(), control->geometry());
+        const QSize storedWindow = w.form->size();
+
+        w.setTexts({{"Ingrediente_1", "250"}});
+        EditBox* box = w.focusQuietly("edit2");
+        box->selectAll();
+        QTest::keyClicks(box, "12");  // typed over "1", never confirmed
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        const auto typing = [box] {
+            return QStringList{box->text(), box->selectedText(),
+                               QString::number(box->cursorPosition())};
+        };
+        const QStringList typed = typing();
+        QCOMPARE(typed, (QStringList{"12", "2", "1"}));
+        DialogWatcher dialogs;
+
+        const struct {
+            const char* name;
+            QFont font;
+            bool grows;
+        } steps[] = {{"GNOME's Cantarell 11", desktopFonts[2].font(), true},
+                     {"back to the narrow font", designFittingFont(), false},
+                     {"KDE's Noto Sans 10", desktopFonts[1].font(), true},
+                     {"bare DejaVu Sans 9", desktopFonts[0].font(), true}};
+        for (const auto& step : steps) {
+            QApplication::setFont(step.font);
+            QTRY_VERIFY2(step.grows == (w.form->layoutFactor() > 1), step.name);
+            verifyCaptionsStandClear(client);
+            if (QTest::currentTestFailed()) return;
+            QCOMPARE(client->size(), QSize(qRound(933 * w.form->layoutFactor()),
+                                           qRound(478 * w.form->layoutFactor())));
+            QCOMPARE(QApplication::focusWidget(), box);
+            QCOMPARE(typing(), typed);
+            QCOMPARE(w.box("Ingrediente_1")->text(), QStringLiteral("250"));
+            QCOMPARE(w.caption("Result0"), QStringLiteral("---"));
+            QCOMPARE(w.caption("Result1"), QStringLiteral("Necesitas:"));
         }
-        for (auto* group : client->findChildren<QGroupBox*>()) {
-            const QRect title = titleRect(group);
-            QVERIFY(group->rect().contains(title));
-            for (QWidget* child : group->findChildren<QWidget*>())
-                QVERIFY2(!title.intersects(child->geometry()),
-                         qPrintable(group->title() + " runs into " + child->objectName()));
-        }
+        QCOMPARE(dialogs.seen.size(), 0);
+
+        QApplication::setFont(designFittingFont());
+        QTRY_COMPARE(w.form->layoutFactor(), 1.0);
+        for (QWidget* control : client->findChildren<QWidget*>())
+            QCOMPARE(control->pos(), stored.value(control->objectName()).topLeft());
+        QCOMPARE(w.form->size(), storedWindow);
     }
 
     // One factor for everything: positions, sizes and the fixed pixel fonts.
@@ -143,7 +206,7 @@ class DesktopLooksTest : public QObject {
         QFETCH(QFont, font);
         QApplication::setFont(font);
         WindowFixture w;
-        const double f = w.form->property("layoutFactor").toDouble();
+        const double f = w.form->layoutFactor();
         qInfo("layout factor %.3f", f);
         QVERIFY(f > 1);  // none of these fonts fits the stored layout
         QCOMPARE(w.box("edit1")->pos(), QPoint(qRound(112 * f), qRound(48 * f)));
@@ -192,8 +255,7 @@ class DesktopLooksTest : public QObject {
         const DarkScheme& dark = darkSchemes[scheme];
         QApplication::setPalette(dark.palette());
         WindowFixture w;
-        QWidget* client = clientAreaOf(w);
-        const double worst = worstContrast(client);
+        const double worst = worstContrast(*w.form);
         qInfo("worst contrast %.2f : 1", worst);
         QVERIFY(worst >= 4.5);
         // The edit boxes paint their own background and keep the theme's colours.
@@ -214,7 +276,7 @@ class DesktopLooksTest : public QObject {
         WindowFixture w;
         QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor("#200000"));
         QApplication::setPalette(darkSchemes[0].palette());
-        QVERIFY(worstContrast(clientAreaOf(w)) >= 4.5);
+        QVERIFY(worstContrast(*w.form) >= 4.5);
         QCOMPARE(w.label("Label1")->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
 
@@ -241,7 +303,7 @@ class DesktopLooksTest : public QObject {
         Ui::TForm1 form;
         form.setupUi(&stored);
         WindowFixture w;
-        QCOMPARE(w.form->property("layoutFactor").toDouble(), 1.0);
+        QCOMPARE(w.form->layoutFactor(), 1.0);
         QWidget* client = clientAreaOf(w);
         QCOMPARE(client->size(), QSize(933, 478));
         for (QWidget* original : stored.centralWidget()->findChildren<QWidget*>()) {

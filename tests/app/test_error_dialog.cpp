@@ -10,9 +10,7 @@ class ErrorDialogTest : public QObject {
     void builtText_data() {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        const QString tail = QStringLiteral(
-            "\r\n\r\nPress OK to ignore and risk data corruption.\r\n"
-            "Press Abort to kill the program.");
+        const QString tail = dialogClosingLines;
         QTest::newRow("full stop added") << "Floating point overflow"
                                          << "Floating point overflow." + tail;
         QTest::newRow("entry error") << "\"abc\" is an invalid float"
@@ -21,10 +19,16 @@ class ErrorDialogTest : public QObject {
                                         << "\"1.\" is an invalid float." + tail;
         QTest::newRow("empty message") << "" << tail;
     }
+    // The text the dialog shows for a message that reaches the report.
     void builtText() {
         QFETCH(QString, message);
         QFETCH(QString, text);
-        QCOMPARE(QString::fromStdString(ErrorReport::dialogText(message.toStdString())), text);
+        WindowFixture w;
+        DialogWatcher dialogs;
+        QTimer::singleShot(0,
+                           [&message] { ErrorReport::instance().report(message.toStdString()); });
+        QTRY_COMPARE(dialogs.seen.size(), 1);
+        QCOMPARE(dialogs.seen[0].text, text);
     }
 
     void dialogForARejectedText() {

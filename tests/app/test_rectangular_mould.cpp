@@ -11,7 +11,7 @@ const Section kSection{{"Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_
                         "Label19", "Label29"}};
 
 QStringList captionsOf(const WindowFixture& w) {
-    return kSection.captionsOf(w);
+    return captionsOf(w, kSection.labels);
 }
 }  // namespace
 

@@ -11,7 +11,7 @@ const Section kSection{{"Edit6", "Edit7", "Edit8", "Edit9", "Edit10"},
                         "Label27", "Label28"}};
 
 QStringList captionsOf(const WindowFixture& w) {
-    return kSection.captionsOf(w);
+    return captionsOf(w, kSection.labels);
 }
 }  // namespace
 

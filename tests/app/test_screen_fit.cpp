@@ -1,10 +1,13 @@
 // The whole window stays on the screen. Run once per screen (see CMakeLists.txt): a small one
 // where the stored position would push the frame off the right edge, a 1920 x 1080 one at 175 %
-// where the grown window still fits, and the same at 200 %, where it is larger than the
-// screen: it shrinks to the screen, its client area scrolls, and every box stays usable.
+// where the grown window still fits, the same at 200 %, where it is larger than the screen: it
+// shrinks to the screen, its client area scrolls, and every box stays usable; and two screens
+// of different densities that the window is moved between.
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include "WindowPlacement.h"
 
 #include "DesktopLooks.h"
 #include "WindowFixture.h"
@@ -32,11 +35,36 @@ class ScreenFitTest : public QObject {
     void initTestCase() {
         // The fonts these screens are seen with: the design's where the window must only move,
         // KDE's at 175 %, and the font of Qt without a desktop, the widest growth, at 200 %.
-        if (screenCase() == QLatin1String("moves")) QApplication::setFont(designFittingFont());
+        if (screenCase() == QLatin1String("moves") ||
+            screenCase() == QLatin1String("two-densities"))
+            QApplication::setFont(designFittingFont());
         if (screenCase() == QLatin1String("scale-175"))
             QApplication::setFont(desktopFonts[1].font());
         if (screenCase() == QLatin1String("scale-200"))
             QApplication::setFont(desktopFonts[0].font());
+    }
+
+    // Where a frame must stand to lie within an area.
+    void keptInside_data() {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QPoint>("at");  // in an area of 1000 x 700 at the origin
+        QTest::newRow("inside stays") << QRect(100, 50, 400, 300) << QPoint(100, 50);
+        QTest::newRow("touching the corner stays") << QRect(600, 400, 400, 300) << QPoint(600, 400);
+        QTest::newRow("past the right edge") << QRect(800, 50, 400, 300) << QPoint(600, 50);
+        QTest::newRow("past the bottom") << QRect(100, 600, 400, 300) << QPoint(100, 400);
+        QTest::newRow("title bar above the top") << QRect(100, -22, 400, 300) << QPoint(100, 0);
+        QTest::newRow("left of the left edge") << QRect(-50, 50, 400, 300) << QPoint(0, 50);
+        QTest::newRow("taller: top edge, title bar in reach")
+            << QRect(100, -40, 400, 800) << QPoint(100, 0);
+        QTest::newRow("larger both ways: top-left corner")
+            << QRect(300, 200, 1200, 900) << QPoint(0, 0);
+    }
+    void keptInside() {
+        QFETCH(QRect, frame);
+        QFETCH(QPoint, at);
+        QCOMPARE(::keptInside(frame, QRect(0, 0, 1000, 700)), at);
+        QCOMPARE(::keptInside(frame.translated(40, 30), QRect(40, 30, 1000, 700)),
+                 at + QPoint(40, 30));
     }
 
     void wholeFrameOnScreen() {
@@ -50,6 +78,20 @@ class ScreenFitTest : public QObject {
                                 .arg(w.form->frameGeometry().height())
                                 .arg(available.width())
                                 .arg(available.height())));
+    }
+
+    // A window manager that draws a frame thicker than the program's estimate, and tells of it
+    // only once the window is mapped: the window is checked again then, its title bar on the
+    // screen and its whole frame within the free area.
+    void titleBarOnScreenWithALateFrame() {
+        LateFrameInPlace frame;
+        WindowFixture w;
+        QTRY_VERIFY2(frameOnScreen(w.form.get()),
+                     qPrintable(QStringLiteral("frame top %1, bottom %2 on %3")
+                                    .arg(wholeFrame(w.form.get()).top())
+                                    .arg(wholeFrame(w.form.get()).bottom())
+                                    .arg(availableAreaOf(w.form.get()).height())));
+        QCOMPARE(QApplication::focusWidget(), w.box("edit1"));
     }
 
     void movedOnlyAsFarAsNeeded() {
@@ -67,7 +109,7 @@ class ScreenFitTest : public QObject {
         if (screenCase() != QLatin1String("scale-175")) QSKIP("for 175 %");
         WindowFixture w;
         QCOMPARE(w.form->devicePixelRatioF(), 1.75);
-        QVERIFY(w.form->property("layoutFactor").toDouble() > 1);
+        QVERIFY(w.form->layoutFactor() > 1);
         QVERIFY(!scrolls(w));
     }
 
@@ -75,10 +117,46 @@ class ScreenFitTest : public QObject {
         if (screenCase() != QLatin1String("scale-200")) QSKIP("for 200 %");
         WindowFixture w;
         QCOMPARE(w.form->devicePixelRatioF(), 2.0);
-        const double f = w.form->property("layoutFactor").toDouble();
+        const double f = w.form->layoutFactor();
         qInfo("layout %d px wide at 200 %%", qRound(933 * f * 2));
         QVERIFY(qRound(933 * f) > w.form->screen()->availableGeometry().width());
         QVERIFY(scrolls(w));
+    }
+
+    // Moved to a screen of twice the density that gives it less room (a 1600 x 900 panel at
+    // 200 %), the window shrinks to it and scrolls; moved back, it takes the whole layout again.
+    // The user's entry stays.
+    void followsAMoveBetweenScreens() {
+        if (screenCase() != QLatin1String("two-densities")) QSKIP("for two screens");
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        QCOMPARE(screens.size(), 2);
+        QScreen* desk = screens[0];
+        QScreen* laptop = screens[1];
+        QCOMPARE(laptop->devicePixelRatio(), 2.0);
+        WindowFixture w;
+        TForm1* form = w.form.get();
+        const QSize whole = form->size();
+        QCOMPARE(form->screen(), desk);
+        QVERIFY(!scrolls(w));
+        QTest::keyClicks(w.box("edit1"), "8");  // typed over the selected "1", not confirmed
+        DialogWatcher dialogs;
+
+        form->move(laptop->geometry().topLeft() + QPoint(10, 10));
+        QTRY_COMPARE(form->screen(), laptop);
+        QTRY_VERIFY(frameOnScreen(form));
+        QVERIFY(form->width() < whole.width() && form->height() < whole.height());
+        QTRY_VERIFY(scrolls(w));
+
+        form->move(desk->geometry().topLeft() + QPoint(100, 100));
+        QTRY_COMPARE(form->screen(), desk);
+        QTRY_COMPARE(form->size(), whole);
+        QTRY_VERIFY(!scrolls(w));
+        QCOMPARE(form->layoutFactor(), 1.0);
+
+        QCOMPARE(QApplication::focusWidget(), w.box("edit1"));
+        QCOMPARE(w.box("edit1")->text(), QStringLiteral("8"));
+        QCOMPARE(w.caption("Result0"), QStringLiteral("---"));
+        QCOMPARE(dialogs.seen.size(), 0);
     }
 
     // Tab brings every box into view, and each can be typed into and finished with Enter.

@@ -158,6 +158,17 @@ class WindowTest : public QObject {
         QVERIFY(font.bold());
     }
 
+    // A control whose font role the program does not know (a slip in the form) stops the
+    // start-up with a message that names it, rather than showing it in some other font.
+    void unknownFontRoleStopsTheStart() {
+        const ChildRun run = runChild(QStringLiteral("unknown-role"));
+        QVERIFY(run.status == QProcess::CrashExit || run.exitCode != 0);
+        QVERIFY(!run.lines.contains(QStringLiteral("classified")));
+        QVERIFY2(run.errorOutput.contains(QStringLiteral("Label17")) &&
+                     run.errorOutput.contains(QStringLiteral("\"resutl\"")),
+                 qPrintable(run.errorOutput));
+    }
+
     void startUpState() {
         WindowFixture w;
         QCOMPARE(QApplication::focusWidget(), w.box("edit1"));

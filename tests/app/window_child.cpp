@@ -2,7 +2,8 @@
 // window, makes a handler fail, and answers the error dialog as told. It prints a line for each
 // dialog it sees and "returned" if control ever comes back to it. In the mode "salir" it
 // chooses "Salir" from the menu instead, from the running event loop, and prints "event loop
-// ended" when that loop ends.
+// ended" when that loop ends. In the mode "unknown-role" it classifies a form with a misspelt
+// font role, as the window does at start-up, and prints "classified" if that ever returns.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "ControlRoles.h"
 #include "HandlerDispatch.h"
 #include "WindowFixture.h"
 
@@ -35,6 +37,16 @@ int main(int argc, char* argv[]) {
     setSeparatorSource(&pointAndComma);
     prepareApplication();
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+
+    if (mode == QLatin1String("unknown-role")) {
+        QWidget clientArea;
+        auto* label = new QLabel(QStringLiteral("Necesitas:"), &clientArea);
+        label->setObjectName(QStringLiteral("Label17"));
+        label->setProperty("fontRole", QStringLiteral("resutl"));
+        classifyControls(&clientArea);
+        say("classified");
+        return 3;
+    }
 
     TForm1 form;
     form.show();

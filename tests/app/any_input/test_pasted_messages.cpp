@@ -6,15 +6,10 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
-#include <functional>
 
-#include "ErrorReport.h"
 #include "WindowFixture.h"
 
 namespace {
-
-const QString tail = QStringLiteral(
-    "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.");
 
 // The user replaces the box's text with the clipboard's and finishes it with Enter.
 void pasteAndEnter(EditBox* box, const QString& text) {
@@ -24,31 +19,6 @@ void pasteAndEnter(EditBox* box, const QString& text) {
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Return);
 }
-
-// Looks at the error dialog while it is open, then clicks its OK button with the mouse.
-class OpenDialogCheck : public QObject {
-  public:
-    explicit OpenDialogCheck(std::function<void(QMessageBox*)> look) : look_(std::move(look)) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || box == seen_) return;
-            seen_ = box;
-            ++dialogs;
-            look_(box);
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
-            for (QAbstractButton* button : box->buttons())
-                if (button->text() == QLatin1String("&OK")) ok = button;
-            QTest::mouseClick(ok, Qt::LeftButton);
-        });
-        timer_.start(5);
-    }
-    int dialogs = 0;
-
-  private:
-    std::function<void(QMessageBox*)> look_;
-    QTimer timer_;
-    QPointer<QMessageBox> seen_;
-};
 
 QRect globalRect(const QWidget* w) {
     return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
@@ -60,12 +30,6 @@ class PastedMessagesTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { setSeparatorSource(&pointAndComma); }
-
-    void builtTextWithLfLineEnds() {
-        QCOMPARE(
-            QString::fromStdString(ErrorReport::dialogText("\"9\r5\" is an invalid float", "\n")),
-            "\"9\r5\" is an invalid float." + tail);
-    }
 
     void messageQuotesThePastedTextAsTyped_data() {
         QTest::addColumn<QString>("pasted");
@@ -84,13 +48,16 @@ class PastedMessagesTest : public QObject {
         pasteAndEnter(box, pasted);
         QCOMPARE(box->text(), pasted);
         QCOMPARE(dialogs.seen.size(), 1);
-        QCOMPARE(dialogs.seen[0].text, "\"" + pasted + "\" is an invalid float." + tail);
+        QCOMPARE(dialogs.seen[0].text,
+                 "\"" + pasted + "\" is an invalid float." + dialogClosingLines);
         QCOMPARE(box->text(), pasted);  // OK leaves it as it was
     }
 
     // A paste of thousands of characters without a blank, and one of the most a box takes
-    // (taller than the screen once wrapped): the dialog lies within the screen, its text wraps
-    // inside it and scrolls to the end, and OK is reached with the mouse.
+    // (taller than the screen once wrapped), on a 1280 x 800 screen whose window manager draws
+    // its thick frame only once the dialog is mapped: the whole dialog, frame and buttons, lies
+    // within the screen, its text wraps inside it and scrolls to the end, and OK is reached with
+    // the mouse.
     void longTextStaysReadable_data() {
         QTest::addColumn<int>("length");
         QTest::newRow("3000 characters") << 3000;
@@ -102,12 +69,18 @@ class PastedMessagesTest : public QObject {
         while (pasted.size() < length)
             pasted += QStringLiteral("1234567890abcdefghij");
         pasted.truncate(length);
+        LateFrameInPlace frame;
         WindowFixture w;
         EditBox* box = w.box("edit1");
-        OpenDialogCheck check([&](QMessageBox* dialog) {
-            QCOMPARE(dialog->text(), "\"" + pasted + "\" is an invalid float." + tail);
-            const QRect screen = dialog->screen()->availableGeometry();
-            QVERIFY(screen.contains(dialog->frameGeometry()));
+        DialogWatcher dialogs(DialogWatcher::Answer::ClickOk, [&](QMessageBox* dialog) {
+            QCOMPARE(dialog->text(),
+                     "\"" + pasted + "\" is an invalid float." + dialogClosingLines);
+            QCOMPARE(dialog->screen()->availableGeometry().size(), QSize(1280, 800));
+            QVERIFY2(frameOnScreen(dialog), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                           .arg(wholeFrame(dialog).x())
+                                                           .arg(wholeFrame(dialog).y())
+                                                           .arg(wholeFrame(dialog).width())
+                                                           .arg(wholeFrame(dialog).height())));
             for (QAbstractButton* button : dialog->buttons()) {
                 QVERIFY(button->isVisible());
                 QVERIFY(globalRect(dialog).contains(globalRect(button)));
@@ -124,19 +97,19 @@ class PastedMessagesTest : public QObject {
                      body->document()->blockCount() - 1);
         });
         pasteAndEnter(box, pasted);
-        QCOMPARE(check.dialogs, 1);
+        QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(box->text(), pasted);
     }
 
     // A short message keeps the plain dialog body.
     void shortTextKeepsThePlainBody() {
         WindowFixture w;
-        OpenDialogCheck check([](QMessageBox* dialog) {
+        DialogWatcher dialogs(DialogWatcher::Answer::ClickOk, [](QMessageBox* dialog) {
             QCOMPARE(dialog->findChild<QPlainTextEdit*>(), nullptr);
-            QVERIFY(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+            QVERIFY(frameOnScreen(dialog));
         });
         pasteAndEnter(w.box("edit2"), QStringLiteral("abc"));
-        QCOMPARE(check.dialogs, 1);
+        QCOMPARE(dialogs.seen.size(), 1);
     }
 };
 
