@@ -150,7 +150,8 @@ inline void clickMenuEntry(QWidget* form, const char* menuName, const char* entr
     auto* menu = form->findChild<QMenu*>(QString::fromLatin1(menuName));
     auto* entry = form->findChild<QAction*>(QString::fromLatin1(entryName));
     const QPoint at = menu->actionGeometry(entry).center();
-    for (int step = 8; step > 0; --step) QTest::mouseMove(menu, at - QPoint(2 * step, 0));
+    for (int step = 8; step > 0; --step)
+        QTest::mouseMove(menu, at - QPoint(2 * step, 0));
     QTest::mouseMove(menu, at);
     QTest::mouseClick(menu, Qt::LeftButton, {}, at);
 }
