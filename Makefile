@@ -6,8 +6,8 @@ FUZZ_SECONDS ?= 30
 PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
-.PHONY: all deps deps-run deps-package program build run test test-release test-asan bench fuzz \
-	package soak format clean
+.PHONY: all deps deps-run deps-package deps-windows program build run test test-release test-asan \
+	bench fuzz package soak format clean windows-program test-windows
 
 all: program
 
@@ -17,6 +17,9 @@ deps-run:
 
 deps-package:
 	@scripts/install-deps.sh package
+
+deps-windows:
+	@scripts/install-deps.sh windows
 
 deps:
 	@scripts/install-deps.sh test
@@ -61,6 +64,13 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# The program for 64-bit Windows, cross-built with MinGW-w64 against a Qt for Windows that
+# scripts/windows-qt.sh keeps in a cache outside the clone (ZEV_QT_WINDOWS_ARCHIVE: a ready one).
+windows-program:
+	@$(SUBMAKE) deps-windows
+	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows
+	cmake --build --preset windows -j $(JOBS) --target zevoderaviz
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

@@ -4,7 +4,9 @@
 #
 #   install-deps.sh run       what building and running the program needs ("make run")
 #   install-deps.sh package   that, and what building the Debian package needs ("make package")
-#   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks ("make test")
+#   install-deps.sh windows   that, and the Windows cross build and its tests under Wine
+#                             ("make windows-program", "make test-windows")
+#   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks, Windows ("make test")
 set -euo pipefail
 
 # Building and running the program.
@@ -20,6 +22,16 @@ run_packages=(
 # Building the Debian package from debian/.
 package_packages=(
     debhelper dpkg-dev git
+)
+
+# The program cross-built for 64-bit Windows and its tests run under Wine on a private X display.
+# Qt for Windows is built from Debian's qt6-base source (scripts/windows-qt.sh) unless a ready
+# prefix is given; Wine's 32-bit half runs the installer's 32-bit stub.
+windows_packages=(
+    g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest
+    wine wine64 wine32:i386 xvfb xauth nsis
+    # building Qt from its Debian source: apt-get source, Qt's configure and build
+    dpkg-dev ninja-build perl xz-utils
 )
 
 # Everything else: the tests, benchmarks, fuzzing and the checks of what the build hands over.
@@ -43,8 +55,12 @@ test_packages=(
 case "${1:-test}" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
-    test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 [run|package|test]" >&2; exit 2 ;;
+    windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
+    test)
+        packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}"
+            "${windows_packages[@]}")
+        ;;
+    *) echo "usage: $0 [run|package|windows|test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -62,5 +78,11 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Wine's 32-bit half comes from Debian's i386 architecture, which apt must know first.
+needs_i386=no
+for p in "${missing[@]}"; do [[ $p == *:i386 ]] && needs_i386=yes; done
+if [ $needs_i386 = yes ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
