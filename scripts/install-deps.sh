@@ -30,6 +30,8 @@ package_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest
     wine wine64 wine32:i386 xvfb xauth nsis
+    # Wine's own Tahoma and the other fonts Windows programs expect (its default dialog font)
+    fonts-wine
     # building Qt from its Debian source: apt-get source, Qt's configure and build
     dpkg-dev ninja-build perl xz-utils
 )
