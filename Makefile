@@ -72,6 +72,15 @@ windows-program:
 	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows
 	cmake --build --preset windows -j $(JOBS) --target zevoderaviz
 
+# The Windows build's tests under Wine, each on a private X display: the number and recipe suites,
+# the window suites, and the Windows-only checks (locale, shell, manifest, DPI, the real program).
+# One at a time: the runs share one Wine prefix (build/windows-test/wine).
+test-windows:
+	@$(SUBMAKE) deps-windows
+	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows-test
+	cmake --build --preset windows-test -j $(JOBS)
+	ctest --test-dir build/windows-test --output-on-failure
+
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:
 	@$(SUBMAKE) deps-package
