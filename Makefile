@@ -7,7 +7,7 @@ PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
 .PHONY: all deps deps-run deps-package deps-windows program build run test test-release test-asan \
-	bench fuzz package soak format clean windows-program test-windows
+	bench fuzz package soak format clean windows-program test-windows bench-windows
 
 all: program
 
@@ -80,6 +80,13 @@ test-windows:
 	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows-test
 	cmake --build --preset windows-test -j $(JOBS)
 	ctest --test-dir build/windows-test --output-on-failure
+
+# Start-up of the Windows program under Wine against a plain Qt window built the same way.
+bench-windows:
+	@$(SUBMAKE) deps-windows
+	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows-test
+	cmake --build --preset windows-test -j $(JOBS) --target startup_probe_app startup_probe_floor
+	scripts/bench-windows.sh build/windows-test
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

@@ -16,8 +16,13 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
     get_filename_component(dir "${found}" DIRECTORY)
     get_filename_component(dir "${dir}" REALPATH)
-    string(APPEND zev_dll_dirs ":${dir}")
+    if(NOT ":${zev_dll_dirs}:" MATCHES ":${dir}:")
+        string(APPEND zev_dll_dirs ":${dir}")
+    endif()
 endforeach()
 
 set(CMAKE_CROSSCOMPILING_EMULATOR
     ${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh ${CMAKE_BINARY_DIR}/wine "${zev_dll_dirs}")
+# The same three arguments, one a line, for scripts that run Windows programs the same way.
+file(WRITE ${CMAKE_BINARY_DIR}/wine-run.args
+    "${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh\n${CMAKE_BINARY_DIR}/wine\n${zev_dll_dirs}\n")

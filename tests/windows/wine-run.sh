@@ -2,6 +2,8 @@
 # Runs a Windows test program under Wine, as ctest's emulator for the Windows build:
 #
 #   wine-run.sh STATE_DIR DLL_DIRS PROGRAM [ARGUMENTS...]
+#   wine-run.sh STATE_DIR DLL_DIRS --host COMMAND [ARGUMENTS...]   (a command of this machine
+#                                          that starts Windows programs itself, e.g. a benchmark)
 #
 # STATE_DIR (in the build folder) holds a private Wine prefix, made on first use, so the user's
 # own ~/.wine is never touched. DLL_DIRS (':'-separated) are where the program finds Qt's and the
@@ -74,7 +76,12 @@ rm -f "$displays"
 
 # In the background, so that a signal (ctest's timeout) stops the run at once: bash defers
 # traps until a foreground command ends.
-wine "$@" &
+runner=(wine)
+if [ "${1:-}" = --host ]; then
+    runner=()
+    shift
+fi
+"${runner[@]}" "$@" &
 status=0
 wait $! || status=$?
 exit $status
