@@ -7,8 +7,8 @@ FUZZ_SECONDS ?= 30
 PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
-.PHONY: all deps deps-run deps-package program build run test test-release test-asan bench fuzz \
-	package test-debian13 soak format clean
+.PHONY: all deps deps-run deps-package deps-windows program build run test test-release test-asan \
+	bench fuzz package test-debian13 soak format clean windows-program test-windows bench-windows
 
 all: program
 
@@ -18,6 +18,9 @@ deps-run:
 
 deps-package:
 	@scripts/install-deps.sh package
+
+deps-windows:
+	@scripts/install-deps.sh windows
 
 deps:
 	@scripts/install-deps.sh test
@@ -62,6 +65,29 @@ fuzz:
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	scripts/run-fuzzers.sh build/fuzz $(FUZZ_SECONDS)
+
+# The program for 64-bit Windows, cross-built with MinGW-w64 against a Qt for Windows that
+# scripts/windows-qt.sh keeps in a cache outside the clone (ZEV_QT_WINDOWS_ARCHIVE: a ready one).
+windows-program:
+	@$(SUBMAKE) deps-windows
+	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows
+	cmake --build --preset windows -j $(JOBS) --target zevoderaviz
+
+# The Windows build's tests under Wine, each on a private X display: the number and recipe suites,
+# the window suites, and the Windows-only checks (locale, shell, manifest, DPI, the real program).
+# One at a time: the runs share one Wine prefix (build/windows-test/wine).
+test-windows:
+	@$(SUBMAKE) deps-windows
+	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows-test
+	cmake --build --preset windows-test -j $(JOBS)
+	ctest --test-dir build/windows-test --output-on-failure
+
+# Start-up of the Windows program under Wine against a plain Qt window built the same way.
+bench-windows:
+	@$(SUBMAKE) deps-windows
+	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows-test
+	cmake --build --preset windows-test -j $(JOBS) --target startup_probe_app startup_probe_floor
+	scripts/bench-windows.sh build/windows-test
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

@@ -1,7 +1,9 @@
 # Cross-compiling for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64):
+#   cmake --preset windows -DZEV_QT_WINDOWS=<Qt 6 built for mingw-w64>
+# or by hand:
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-#         -DCMAKE_PREFIX_PATH=<Qt 6 built for mingw-w64> -DQT_HOST_PATH=<Qt 6 for this machine>
-# Tests and benchmarks run on the build machine: turn them off (-DZEV_TESTS=OFF).
+#         -DCMAKE_PREFIX_PATH=<Qt 6 built for mingw-w64> -DQT_HOST_PATH=/usr
+# scripts/windows-qt.sh makes such a Qt from Debian's qt6-base source and prints its path.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -13,8 +15,9 @@ find_program(CMAKE_C_COMPILER NAMES ${triplet}-gcc-posix ${triplet}-gcc-win32 ${
     REQUIRED)
 find_program(CMAKE_RC_COMPILER NAMES ${triplet}-windres REQUIRED)
 
-# Libraries and headers come from the target's tree and the given prefixes, programs from here.
-set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
+# Libraries and headers come from the target's tree and the given prefixes (a Qt for Windows
+# lives outside /usr/${triplet}), programs from this machine.
+set(CMAKE_FIND_ROOT_PATH /usr/${triplet} ${CMAKE_PREFIX_PATH})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -7,7 +7,9 @@
 #
 #   install-deps.sh run       what building and running the program needs ("make run")
 #   install-deps.sh package   that, and what building the Debian package needs ("make package")
-#   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks ("make test")
+#   install-deps.sh test      the Linux tests, benchmarks, fuzzing and checks ("make test")
+#   install-deps.sh windows   what building for Windows and its tests under Wine need ("make
+#                             windows", "make test-windows"); adds Debian's i386 architecture
 #   install-deps.sh debian13  what checking a fresh Debian 13 root needs ("make test-debian13")
 #   install-deps.sh --list LEVEL   prints the level's packages for this release and installs nothing
 #
@@ -54,6 +56,18 @@ package_packages=(
     appstream
 )
 
+# The program cross-built for 64-bit Windows and its tests run under Wine on a private X display.
+# Qt for Windows is built from Debian's qt6-base source (scripts/windows-qt.sh) unless a ready
+# prefix is given; Wine's 32-bit half runs the installer's 32-bit stub.
+windows_packages=(
+    g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest
+    wine wine64 wine32:i386 xvfb xauth nsis
+    # Wine's own Tahoma and the other fonts Windows programs expect (its default dialog font)
+    fonts-wine
+    # building Qt from its Debian source: apt-get source, Qt's configure and build
+    dpkg-dev ninja-build perl xz-utils
+)
+
 # Everything else: the tests, benchmarks, fuzzing and the checks of what the build hands over.
 test_packages=(
     # fuzzing (clang's libFuzzer) and formatting
@@ -81,8 +95,9 @@ case "${1:-test}" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+    windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
     debian13) packages=("${debian13_packages[@]}") ;;
-    *) echo "usage: $0 [--list] [run|package|test|debian13]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--list] [run|package|test|windows|debian13]" >&2; exit 2 ;;
 esac
 
 if $list_only; then
@@ -105,5 +120,11 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
+# Wine's 32-bit half comes from Debian's i386 architecture, which apt must know first.
+needs_i386=no
+for p in "${missing[@]}"; do [[ $p == *:i386 ]] && needs_i386=yes; done
+if [ $needs_i386 = yes ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${sudo[@]}" dpkg --add-architecture i386
+fi
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -7,9 +7,29 @@
 
 #include "HandlerDispatch.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "NumberSettings.h"
+#endif
+
 void EditBox::finishEditing() {
     if (handler_) runHandler(handler_);
 }
+
+#ifdef _WIN32
+void EditBox::keyPressEvent(QKeyEvent* event) {
+    // The numeric keypad's decimal key types the keyboard layout's character, which need not be
+    // the user's decimal separator (a "." on a US keyboard with a decimal comma set): like a
+    // calculator, it types the separator the figures are read with.
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    if (plain && event->nativeVirtualKey() == VK_DECIMAL && !isReadOnly()) {
+        insert(QString(QChar::fromLatin1(numberSettings().decimalSeparator)));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+#endif
 
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);

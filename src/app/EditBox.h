@@ -25,6 +25,9 @@ class EditBox : public QLineEdit {
     void finishEditing();
 
   protected:
+#ifdef _WIN32
+    void keyPressEvent(QKeyEvent* event) override;
+#endif
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

@@ -1,0 +1,28 @@
+# The Windows build's tests run here under Wine: ctest starts each test program through
+# tests/windows/wine-run.sh, with a private Wine prefix in the build folder and the folders of
+# Qt's DLLs and the MinGW runtime's as the program's DLL path. Included before any target.
+find_program(ZEV_WINE wine REQUIRED)
+find_program(ZEV_XVFB Xvfb REQUIRED)
+
+# Qt's DLLs lie in the bin folder of the Qt for Windows; the runtime's where the compiler keeps
+# its own libraries.
+list(GET CMAKE_PREFIX_PATH 0 zev_qt_windows)
+set(zev_dll_dirs "${zev_qt_windows}/bin")
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${found}")
+        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
+    endif()
+    get_filename_component(dir "${found}" DIRECTORY)
+    get_filename_component(dir "${dir}" REALPATH)
+    if(NOT ":${zev_dll_dirs}:" MATCHES ":${dir}:")
+        string(APPEND zev_dll_dirs ":${dir}")
+    endif()
+endforeach()
+
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    ${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh ${CMAKE_BINARY_DIR}/wine "${zev_dll_dirs}")
+# The same three arguments, one a line, for scripts that run Windows programs the same way.
+file(WRITE ${CMAKE_BINARY_DIR}/wine-run.args
+    "${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh\n${CMAKE_BINARY_DIR}/wine\n${zev_dll_dirs}\n")

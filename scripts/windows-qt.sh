@@ -1,0 +1,145 @@
+#!/usr/bin/env bash
+# Makes sure a Qt 6 for 64-bit Windows (MinGW-w64) is in the cache, outside the clone, and prints
+# its path as the last line. A complete prefix in the cache is reused as it is.
+#
+#   windows-qt.sh [--archive FILE] [--from-source]
+#
+# With a ready prefix archive (--archive, or ZEV_QT_WINDOWS_ARCHIVE) whose sha256 is the one
+# recorded below, the archive is unpacked. Otherwise Qt is built from Debian's qt6-base source
+# package, of the same version as the installed qt6-base-dev (its host tools build the Windows
+# Qt): 15 to 35 minutes on two cores. Nothing is fetched from anywhere but the Debian mirror apt
+# already uses.
+#
+# Environment: ZEV_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/zevoderaviz), JOBS.
+set -euo pipefail
+
+qt_version=6.4.2
+name=qt-$qt_version-mingw-w64-x86_64
+# The prefix archive this project was checked with: Debian's 6.4.2+dfsg source, the flags below.
+archive_sha256=d031ff61de97b8fea8c6cf9ef21bdda695ca793c2bd2f7755337bdafac0fb4b1
+
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cache=${ZEV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zevoderaviz}
+prefix=$cache/$name
+stamp=$prefix/.complete
+archive=${ZEV_QT_WINDOWS_ARCHIVE:-}
+from_source=no
+jobs=${JOBS:-$(nproc)}
+
+while [ $# -gt 0 ]; do
+    case $1 in
+        --archive) archive=${2:?--archive needs a file}; shift 2 ;;
+        --from-source) from_source=yes; shift ;;
+        *) echo "usage: $0 [--archive FILE] [--from-source]" >&2; exit 2 ;;
+    esac
+done
+
+say() { echo "windows-qt: $*" >&2; }
+
+# What the program and its tests need from the prefix; a prefix missing one is rebuilt.
+complete_prefix() {
+    [ -f "$1/.complete" ] && [ -f "$1/lib/cmake/Qt6/Qt6Config.cmake" ] &&
+        [ -f "$1/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] &&
+        [ -f "$1/lib/cmake/Qt6Test/Qt6TestConfig.cmake" ] &&
+        [ -f "$1/plugins/platforms/qwindows.dll" ]
+}
+
+if [ $from_source = no ] && complete_prefix "$prefix"; then
+    echo "$prefix"
+    exit 0
+fi
+mkdir -p "$cache"
+
+from_archive() {
+    local file=$1 sum
+    [ -f "$file" ] || { say "no such archive: $file"; exit 1; }
+    sum=$(sha256sum "$file" | cut -d' ' -f1)
+    if [ "$sum" != "$archive_sha256" ]; then
+        say "$file: sha256 $sum, expected $archive_sha256"
+        exit 1
+    fi
+    say "unpacking $file"
+    unpack_dir=$(mktemp -d "$cache/.unpack.XXXXXX")
+    trap 'rm -rf "$unpack_dir"' EXIT
+    tar -xJf "$file" -C "$unpack_dir"
+    [ -f "$unpack_dir/$name/lib/cmake/Qt6/Qt6Config.cmake" ] ||
+        { say "$file holds no $name/"; exit 1; }
+    echo "archive sha256 $sum" >"$unpack_dir/$name/.complete"
+    rm -rf "$prefix"
+    mv "$unpack_dir/$name" "$prefix"
+}
+
+# A deb-src entry for the mirror that serves the installed qt6-base-dev, in a private apt
+# configuration under the cache: the system's sources are left as they are.
+fetch_source() {
+    local version=$1 dir=$2 line uri suite component apt_dir
+    line=$(apt-cache madison qt6-base-dev | awk -F'|' -v v="$version" \
+        '{ gsub(/ /, "", $2) } $2 == v && $3 ~ / Packages *$/ { print $3; exit }')
+    [ -n "$line" ] || { say "no mirror lists qt6-base-dev $version"; exit 1; }
+    read -r uri suite _ <<<"$line"
+    component=${suite#*/}
+    suite=${suite%%/*}
+    [ "$component" != "$suite" ] || component=main
+    apt_dir=$cache/apt
+    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
+    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$component" \
+        >"$apt_dir/sources.list.d/qt6-base-source.sources"
+    local apt_options=(-o Dir::Etc::SourceList=/dev/null
+        -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
+        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir"
+        -o APT::Sandbox::User=root -q)
+    say "source of qt6-base $version from $uri $suite/$component"
+    apt-get "${apt_options[@]}" update >&2
+    (cd "$dir" && apt-get "${apt_options[@]}" source "qt6-base=$version" >&2)
+}
+
+from_source_package() {
+    local version work src build started
+    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
+        { say "qt6-base-dev is not installed (scripts/install-deps.sh windows)"; exit 1; }
+    case $version in "$qt_version"+*) ;; *) say "qt6-base-dev is $version, not $qt_version"; exit 1 ;; esac
+    started=$(date +%s)
+    work=$cache/qt6-base-build
+    rm -rf "$work" "$prefix"
+    mkdir -p "$work"
+    fetch_source "$version" "$work"
+    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    [ -n "$src" ] || { say "apt-get source gave no qt6-base folder"; exit 1; }
+    build=$work/build
+    mkdir -p "$build"
+    say "configuring in $build"
+    # Release, shared, Core/Gui/Widgets/Test and the windows platform; what the program does not
+    # use is off. Debian's source drops 3rdparty/wintab (so no tablet events); turning direct2d
+    # off breaks qwindows.dll's link in 6.4.2, so only its 1.1 part is off.
+    (cd "$build" && "$src/configure" \
+        -prefix "$prefix" \
+        -release -shared \
+        -nomake tests -nomake examples -nomake benchmarks \
+        -qt-host-path /usr \
+        -opengl no -no-feature-vulkan \
+        -no-dbus -no-icu -no-feature-zstd \
+        -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz \
+        -no-feature-sql -no-feature-network -no-feature-xml -no-feature-concurrent \
+        -no-feature-printsupport -feature-testlib \
+        -no-feature-tabletevent -no-feature-direct2d1_1 \
+        -no-feature-androiddeployqt \
+        -- -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+        -DFEATURE_testlib=ON \
+        -DCMAKE_CXX_FLAGS="-ffile-prefix-map=$src=qtbase" >&2)
+    say "building with $jobs jobs"
+    nice -n 10 cmake --build "$build" --parallel "$jobs" >&2
+    cmake --install "$build" --strip >&2
+    echo "built from Debian's qt6-base $version in $(($(date +%s) - started)) s" >"$stamp"
+    rm -rf "$work"
+    say "$(cat "$stamp")"
+}
+
+if [ $from_source = no ] && [ -n "$archive" ]; then
+    from_archive "$archive"
+else
+    from_source_package
+fi
+complete_prefix "$prefix" || { say "$prefix is incomplete"; exit 1; }
+echo "$prefix"

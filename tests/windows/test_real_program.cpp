@@ -1,0 +1,199 @@
+// The real program under Windows (Wine in CI), driven from outside with the system's own
+// keyboard and mouse input: it starts, typing calculates, a rejected text shows the error
+// dialog whose Abort ends the program, and "Salir" ends it; both end with exit code 0.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD startTimeoutMs = 30000;
+
+// The program's visible top-level windows, the main window first once it is shown.
+std::vector<HWND> visibleWindowsOf(DWORD process) {
+    std::pair<DWORD, std::vector<HWND>> search{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& [pid, found] = *reinterpret_cast<std::pair<DWORD, std::vector<HWND>>*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == pid && IsWindowVisible(window)) found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.second;
+}
+
+std::wstring titleOf(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+void pause(DWORD ms) {
+    Sleep(ms);
+}
+
+void keys(std::initializer_list<WORD> codes) {
+    for (WORD code : codes) {
+        INPUT input[2] = {};
+        input[0].type = input[1].type = INPUT_KEYBOARD;
+        input[0].ki.wVk = input[1].ki.wVk = code;
+        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+        SendInput(2, input, sizeof(INPUT));
+        pause(50);
+    }
+}
+
+void clickAt(POINT screen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    INPUT input[3] = {};
+    for (INPUT& i : input) {
+        i.type = INPUT_MOUSE;
+        i.mi.dx = MulDiv(screen.x, 65535, width - 1);
+        i.mi.dy = MulDiv(screen.y, 65535, height - 1);
+    }
+    input[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN | MOUSEEVENTF_ABSOLUTE;
+    input[2].mi.dwFlags = MOUSEEVENTF_LEFTUP | MOUSEEVENTF_ABSOLUTE;
+    SendInput(3, input, sizeof(INPUT));
+    pause(100);
+}
+
+// The pixels of a part of the screen, 32 bits each.
+std::vector<DWORD> pixels(RECT r) {
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), w, -h, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    std::vector<DWORD> copy(static_cast<const DWORD*>(bits),
+                            static_cast<const DWORD*>(bits) + w * h);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return copy;
+}
+
+// The running program, ended (killed if still running) when the test ends.
+class Program {
+  public:
+    Program() {
+        // The program chooses its own platform settings, as when a user starts it.
+        SetEnvironmentVariableW(L"QT_QPA_PLATFORM", nullptr);
+        std::wstring command = L"\"" ZEV_PROGRAM L"\"";
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(ZEV_PROGRAM, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                  nullptr, &startup, &info_);
+    }
+    ~Program() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
+            TerminateProcess(info_.hProcess, 99);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+
+    // The main window once it is shown and has the keyboard, or nullptr.
+    HWND waitForWindow() {
+        for (DWORD waited = 0; started_ && waited < startTimeoutMs; waited += 100) {
+            const std::vector<HWND> windows = visibleWindowsOf(info_.dwProcessId);
+            if (!windows.empty()) {
+                SetForegroundWindow(windows.front());
+                pause(500);  // the focus settles in the first box
+                return windows.front();
+            }
+            pause(100);
+        }
+        return nullptr;
+    }
+
+    std::vector<HWND> windows() const { return visibleWindowsOf(info_.dwProcessId); }
+
+    // The exit code once the program has ended within the time, or -1.
+    long exitCode(DWORD timeoutMs = 15000) const {
+        if (WaitForSingleObject(info_.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
+        DWORD code = 0;
+        GetExitCodeProcess(info_.hProcess, &code);
+        return static_cast<long>(code);
+    }
+
+  private:
+    bool started_ = false;
+    PROCESS_INFORMATION info_ = {};
+};
+
+// The area right of the first section's boxes, where its result and needs are shown, in
+// screen coordinates; it scales with the client area.
+RECT resultsArea(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    const double scale = client.right / 933.0;
+    POINT topLeft{static_cast<LONG>(360 * scale), static_cast<LONG>(40 * scale)};
+    POINT bottomRight{static_cast<LONG>(620 * scale), static_cast<LONG>(170 * scale)};
+    ClientToScreen(window, &topLeft);
+    ClientToScreen(window, &bottomRight);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+}  // namespace
+
+TEST(RealProgram, TypingCalculatesThenAbortEndsIt) {
+    Program program;
+    const HWND window = program.waitForWindow();
+    ASSERT_NE(window, nullptr) << "no window within " << startTimeoutMs << " ms";
+    EXPECT_EQ(titleOf(window), L"Zevoderaviz Ingredienes y Moldes By Velbrano");
+
+    // "4" over the selected "1" of the recipe's diners, then Enter: the section recomputes.
+    const std::vector<DWORD> before = pixels(resultsArea(window));
+    keys({'4', VK_RETURN});
+    pause(1000);
+    EXPECT_NE(pixels(resultsArea(window)), before) << "nothing was shown after Enter";
+    EXPECT_EQ(program.windows().size(), 1u) << "a dialog opened for a valid figure";
+
+    // A text that is no number: the error dialog, titled as the program; Abort ends it.
+    keys({'A', 'B', 'C', VK_RETURN});
+    HWND dialog = nullptr;
+    for (int i = 0; i < 100 && !dialog; ++i) {
+        for (HWND w : program.windows())
+            if (w != window) dialog = w;
+        pause(100);
+    }
+    ASSERT_NE(dialog, nullptr) << "no error dialog";
+    EXPECT_EQ(titleOf(dialog), L"ZEVODERAVIZ");
+    SetForegroundWindow(dialog);
+    pause(300);
+    keys({VK_TAB, VK_SPACE});  // from the default OK to Abort, and press it
+    EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(RealProgram, SalirEndsIt) {
+    Program program;
+    const HWND window = program.waitForWindow();
+    ASSERT_NE(window, nullptr);
+    // A click on "Archivo" at the left of the menu bar, then on its one entry, "Salir".
+    POINT archivo{20, GetSystemMetrics(SM_CYMENU) / 2};
+    ClientToScreen(window, &archivo);
+    clickAt(archivo);
+    HWND menu = nullptr;
+    for (int i = 0; i < 50 && !menu; ++i) {
+        for (HWND w : program.windows())
+            if (w != window) menu = w;
+        pause(100);
+    }
+    ASSERT_NE(menu, nullptr) << "the menu did not open";
+    RECT entries;
+    GetWindowRect(menu, &entries);
+    clickAt({(entries.left + entries.right) / 2, (entries.top + entries.bottom) / 2});
+    EXPECT_EQ(program.exitCode(), 0);
+}

@@ -1,0 +1,74 @@
+// The window at the system's pixel density (Wine's LogPixels, set per run: ZEV_WINE_DPI): the
+// whole layout scales by density / 96, once, and fits; the fonts fall back to the system's
+// user-interface family where Segoe UI is missing, and the stored layout is exact where it
+// is installed.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QScreen>
+
+#include "LayoutGrowth.h"
+#include "WindowFixture.h"
+
+namespace {
+int systemDpi() {
+    return qEnvironmentVariableIntValue("ZEV_WINE_DPI");
+}
+bool segoeInstalled() {
+    return !QFontDatabase::styles(QStringLiteral("Segoe UI")).isEmpty();
+}
+}  // namespace
+
+class WindowDpiTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        if (systemDpi() == 0) QSKIP("ZEV_WINE_DPI names the density this run was given");
+    }
+
+    void layoutScalesByDensity() {
+        WindowFixture w;
+        const qreal ratio = w.form->devicePixelRatioF();
+        QCOMPARE(ratio, systemDpi() / 96.0);
+        const double growth = w.form->property("layoutFactor").toDouble();
+        const auto grown = [growth](int v) { return qRound(v * growth); };
+        QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
+        QCOMPARE(client->size(), QSize(grown(933), grown(478)));
+        EditBox* edit1 = w.box("edit1");
+        QCOMPARE(edit1->mapTo(client, QPoint(0, 0)), QPoint(grown(112), grown(48)));
+        QCOMPARE(edit1->width(), grown(63));
+        // On the screen, in device pixels, every length is the layout's times density / 96.
+        const QImage shot = client->grab().toImage();
+        QCOMPARE(shot.size(), QSize(qRound(grown(933) * ratio), qRound(grown(478) * ratio)));
+        QCOMPARE(qRound(w.label("Result0")->font().pixelSize() * ratio), qRound(grown(13) * ratio));
+    }
+
+    void fontsAndFit() {
+        WindowFixture w;
+        const QFont result = w.label("Result0")->font();
+        const QFont link = w.label("StaticText1")->font();
+        if (segoeInstalled()) {
+            QCOMPARE(QFontInfo(result).family(), QStringLiteral("Segoe UI"));
+            QCOMPARE(w.form->property("layoutFactor").toDouble(), 1.0);
+        } else {
+            // The system's user-interface face, never a face the font matcher picks.
+            const QString system = QFontInfo(QApplication::font()).family();
+            QCOMPARE(QFontInfo(result).family(), system);
+            QCOMPARE(QFontInfo(link).family(), system);
+        }
+        QVERIFY(result.bold());
+        // Every caption fits the grown layout: measuring again asks for no more growth.
+        QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
+        QCOMPARE(captionFitFactor(client), 1.0);
+        // And the window is on the screen.
+        const QRect screen = w.form->screen()->availableGeometry();
+        QVERIFY2(screen.contains(w.form->frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(w.form->frameGeometry().x())
+                                .arg(w.form->frameGeometry().y())
+                                .arg(w.form->frameGeometry().width())
+                                .arg(w.form->frameGeometry().height())));
+    }
+};
+
+QTEST_MAIN(WindowDpiTest)
+#include "test_window_dpi.moc"
