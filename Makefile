@@ -7,7 +7,8 @@ PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
 .PHONY: all deps deps-run deps-package deps-windows program build run test test-release test-asan \
-	bench fuzz package soak format clean windows-program test-windows
+	bench fuzz package soak format clean windows-program windows \
+	test-windows test-windows-package
 
 all: program
 
@@ -71,6 +72,13 @@ windows-program:
 	@$(SUBMAKE) deps-windows
 	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows
 	cmake --build --preset windows -j $(JOBS) --target zevoderaviz
+
+# The Windows program handed over: a portable folder and its zip, and a per-user installer, in
+# $(WINDOWS_DIST_DIR); the last two lines printed are the paths of the zip and of the installer.
+WINDOWS_DIST_DIR ?= build/windows-dist
+windows:
+	@$(SUBMAKE) windows-program
+	@scripts/windows-package.sh build/windows "$$(scripts/windows-qt.sh)" $(WINDOWS_DIST_DIR)
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

@@ -4,8 +4,8 @@
 #
 #   install-deps.sh run       what building and running the program needs ("make run")
 #   install-deps.sh package   that, and what building the Debian package needs ("make package")
-#   install-deps.sh windows   that, and the Windows cross build and its tests under Wine
-#                             ("make windows-program", "make test-windows")
+#   install-deps.sh windows   that, and the Windows cross build, its zip and installer, and its
+#                             tests under Wine ("make windows", "make test-windows")
 #   install-deps.sh test      everything: tests, benchmarks, fuzzing, checks, Windows ("make test")
 set -euo pipefail
 
@@ -30,6 +30,8 @@ package_packages=(
 windows_packages=(
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest
     wine wine64 wine32:i386 xvfb xauth nsis
+    # the portable zip, and the installer test's look for the program's window
+    zip x11-utils
     # building Qt from its Debian source: apt-get source, Qt's configure and build
     dpkg-dev ninja-build perl xz-utils
 )
