@@ -80,6 +80,13 @@ windows:
 	@$(SUBMAKE) windows-program
 	@scripts/windows-package.sh build/windows "$$(scripts/windows-qt.sh)" $(WINDOWS_DIST_DIR)
 
+# "make windows", then its zip and installer under Wine: the zip's program starts, the installer
+# installs and uninstalls silently and leaves nothing behind.
+test-windows-package:
+	@bash -o pipefail -c '$(SUBMAKE) windows | tee /dev/stderr | tail -n 2 >build/windows-dist.paths'
+	scripts/test-windows-package.sh "$$(sed -n 1p build/windows-dist.paths)" \
+		"$$(sed -n 2p build/windows-dist.paths)" build/windows-package-test
+
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:
 	@$(SUBMAKE) deps-package
