@@ -8,7 +8,8 @@ PACKAGE_DIR ?= build/package
 SUBMAKE = $(MAKE) --no-print-directory
 
 .PHONY: all deps deps-run deps-package deps-windows program build run test test-release test-asan \
-	bench fuzz package test-debian13 soak format clean windows-program test-windows bench-windows
+	bench fuzz package test-debian13 soak format clean windows-program windows test-windows \
+	test-windows-package bench-windows
 
 all: program
 
@@ -72,6 +73,20 @@ windows-program:
 	@$(SUBMAKE) deps-windows
 	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows
 	cmake --build --preset windows -j $(JOBS) --target zevoderaviz
+
+# The Windows program handed over: a portable folder and its zip, and a per-user installer, in
+# $(WINDOWS_DIST_DIR); the last two lines printed are the paths of the zip and of the installer.
+WINDOWS_DIST_DIR ?= build/windows-dist
+windows:
+	@$(SUBMAKE) windows-program
+	@scripts/windows-package.sh build/windows "$$(scripts/windows-qt.sh)" $(WINDOWS_DIST_DIR)
+
+# "make windows", then its zip and installer under Wine: the zip's program starts, the installer
+# installs and uninstalls silently and leaves nothing behind.
+test-windows-package:
+	@bash -o pipefail -c '$(SUBMAKE) windows | tee /dev/stderr | tail -n 2 >build/windows-dist.paths'
+	scripts/test-windows-package.sh "$$(sed -n 1p build/windows-dist.paths)" \
+		"$$(sed -n 2p build/windows-dist.paths)" build/windows-package-test
 
 # The Windows build's tests under Wine, each on a private X display: the number and recipe suites,
 # the window suites, and the Windows-only checks (locale, shell, manifest, DPI, the real program).

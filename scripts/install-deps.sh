@@ -64,6 +64,8 @@ windows_packages=(
     wine wine64 wine32:i386 xvfb xauth nsis
     # Wine's own Tahoma and the other fonts Windows programs expect (its default dialog font)
     fonts-wine
+    # the portable zip, and the installer test's look for the program's window
+    zip x11-utils
     # building Qt from its Debian source: apt-get source, Qt's configure and build
     dpkg-dev ninja-build perl xz-utils
 )
