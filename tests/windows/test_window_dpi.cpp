@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QScreen>
 
+#include "ControlRoles.h"
 #include "LayoutGrowth.h"
 #include "WindowFixture.h"
 
@@ -29,7 +30,7 @@ class WindowDpiTest : public QObject {
         WindowFixture w;
         const qreal ratio = w.form->devicePixelRatioF();
         QCOMPARE(ratio, systemDpi() / 96.0);
-        const double growth = w.form->property("layoutFactor").toDouble();
+        const double growth = w.form->layoutFactor();
         const auto grown = [growth](int v) { return qRound(v * growth); };
         QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
         QCOMPARE(client->size(), QSize(grown(933), grown(478)));
@@ -48,7 +49,7 @@ class WindowDpiTest : public QObject {
         const QFont link = w.label("StaticText1")->font();
         if (segoeInstalled()) {
             QCOMPARE(QFontInfo(result).family(), QStringLiteral("Segoe UI"));
-            QCOMPARE(w.form->property("layoutFactor").toDouble(), 1.0);
+            QCOMPARE(w.form->layoutFactor(), 1.0);
         } else {
             // The system's user-interface face, never a face the font matcher picks.
             const QString system = QFontInfo(QApplication::font()).family();
@@ -56,9 +57,11 @@ class WindowDpiTest : public QObject {
             QCOMPARE(QFontInfo(link).family(), system);
         }
         QVERIFY(result.bold());
-        // Every caption fits the grown layout: measuring again asks for no more growth.
+        // Every caption fits the grown layout: measuring the stored layout again in the fonts
+        // now shown asks for no more growth than the window took.
         QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
-        QCOMPARE(captionFitFactor(client), 1.0);
+        QCOMPARE(captionFitFactor(classifyControls(client), QSize(933, 478)),
+                 w.form->layoutFactor());
         // And the window is on the screen.
         const QRect screen = w.form->screen()->availableGeometry();
         QVERIFY2(screen.contains(w.form->frameGeometry()),
