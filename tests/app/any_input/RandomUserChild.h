@@ -6,10 +6,12 @@
 // N events are delivered, and "FAIL ..." with exit code 1 on a fault.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "NumberSettings.h"
 #include "RandomUser.h"
@@ -58,11 +60,24 @@ inline int runRandomUserChild(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     // One tick per event, each a timer of its own: a timer does not fire again while its
-    // handler runs, and a handler that opens a dialog runs until the dialog closes.
+    // handler runs, and a handler that opens a dialog runs until the dialog closes, so the
+    // next tick is due before the event is delivered and the dialog's loop runs it. QTest's
+    // key and mouse functions process pending events too, inside the event they deliver:
+    // a tick due there waits for the event to end, or every tick would run inside the one
+    // before and the stack would grow with each event (on Windows, whose dispatcher sends
+    // posted events there each time, past its 1 MB within a hundred events).
+    int steppingAt = -1;  // the event-loop level of the event being delivered, or -1
     std::function<void()> tick = [&] {
+        const int level = QThread::currentThread()->loopLevel();
+        if (level <= steppingAt) {  // inside an event, not in the loop of a dialog it opened
+            QTimer::singleShot(0, &form, tick);
+            return;
+        }
         if (user.events() < events) {
             QTimer::singleShot(0, &form, tick);
+            const int outer = std::exchange(steppingAt, level);
             user.step();
+            steppingAt = outer;
         } else if (!QApplication::activeModalWidget() && !QApplication::activePopupWidget()) {
             std::printf("done %d events in %lld ms\n", user.events(), clock.elapsed());
             std::fflush(stdout);

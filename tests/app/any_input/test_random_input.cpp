@@ -90,9 +90,11 @@ SeedResult runSeed(std::uint64_t seed, int events) {
         child.setProcessEnvironment(sandbox.environment());
         child.setWorkingDirectory(sandbox.path("work"));
         child.setProcessChannelMode(QProcess::SeparateChannels);
+        // As text: on Windows the child's lines end in CR LF.
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--child"), QString::number(seed), QString::number(part),
-                     QString::number(events - result.events)});
+                     QString::number(events - result.events)},
+                    QIODevice::ReadWrite | QIODevice::Text);
         const QString where = QStringLiteral("seed %1, run %2").arg(seed).arg(part + 1);
         if (!child.waitForFinished(120000)) {
             child.kill();
