@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "SystemKeys.h"
+
 #include <string>
 #include <vector>
 
@@ -38,14 +40,7 @@ void pause(DWORD ms) {
 }
 
 void keys(std::initializer_list<WORD> codes) {
-    for (WORD code : codes) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wVk = input[1].ki.wVk = code;
-        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        pause(50);
-    }
+    pressKeys(codes, [] { pause(50); });
 }
 
 void clickAt(POINT screen) {

@@ -4,21 +4,15 @@
 #include <windows.h>
 
 #include "RegionalSettings.h"
+#include "SystemKeys.h"
 #include "WindowFixture.h"
 #include "platform/UserSeparators.h"
 
 namespace {
 
-// Presses and releases keys through the system's input queue, as a keyboard does.
+// Keys typed into this process's own window, its event loop running between them.
 void typeKeys(std::initializer_list<WORD> keys) {
-    for (WORD key : keys) {
-        INPUT input[2] = {};
-        input[0].type = input[1].type = INPUT_KEYBOARD;
-        input[0].ki.wVk = input[1].ki.wVk = key;
-        input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-        SendInput(2, input, sizeof(INPUT));
-        QTest::qWait(30);
-    }
+    pressKeys(keys, [] { QTest::qWait(30); });
 }
 
 HWND windowOf(const WindowFixture& w) {
