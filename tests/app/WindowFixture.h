@@ -251,8 +251,12 @@ inline ChildRun runChild(const QString& mode) {
     // The test's own screen where it has one, so the child's window is laid out as the test's.
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // Qt's messages to the child's standard error, where the test reads them: on Windows a
+    // process without a console sends them to the debugger instead.
+    env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
-    child.start(QStringLiteral(WINDOW_CHILD), {mode});
+    // Text mode: the child's lines end in CR LF on Windows.
+    child.start(QStringLiteral(WINDOW_CHILD), {mode}, QIODevice::ReadWrite | QIODevice::Text);
     if (!child.waitForFinished(60000)) child.kill();
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts),
