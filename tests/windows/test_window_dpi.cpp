@@ -57,11 +57,13 @@ class WindowDpiTest : public QObject {
             QCOMPARE(QFontInfo(link).family(), system);
         }
         QVERIFY(result.bold());
-        // Every caption fits the grown layout: measuring the stored layout again in the fonts
-        // now shown asks for no more growth than the window took.
+        // Every caption fits the grown layout: measured again in the fonts now shown, the
+        // stored layout needs no more growth than the window took.
         QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
-        QCOMPARE(captionFitFactor(classifyControls(client), QSize(933, 478)),
-                 w.form->layoutFactor());
+        const double needed = captionFitFactor(classifyControls(client), QSize(933, 478));
+        QVERIFY2(needed <= w.form->layoutFactor(),
+                 qPrintable(
+                     QStringLiteral("needs %1, took %2").arg(needed).arg(w.form->layoutFactor())));
         // And the window is on the screen.
         const QRect screen = w.form->screen()->availableGeometry();
         QVERIFY2(screen.contains(w.form->frameGeometry()),
