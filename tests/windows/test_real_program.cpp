@@ -115,6 +115,17 @@ class Program {
 
     std::vector<HWND> windows() const { return visibleWindowsOf(info_.dwProcessId); }
 
+    // The first of its windows other than the main one to show (a dialog, an open menu) within
+    // the time, or null.
+    HWND waitForAnotherWindow(HWND main, DWORD timeoutMs) const {
+        for (DWORD waited = 0; waited < timeoutMs; waited += 100) {
+            for (HWND w : windows())
+                if (w != main) return w;
+            pause(100);
+        }
+        return nullptr;
+    }
+
     // The exit code once the program has ended within the time, or -1.
     long exitCode(DWORD timeoutMs = 15000) const {
         if (WaitForSingleObject(info_.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
@@ -158,12 +169,7 @@ TEST(RealProgram, TypingCalculatesThenAbortEndsIt) {
 
     // A text that is no number: the error dialog, titled as the program; Abort ends it.
     keys({'A', 'B', 'C', VK_RETURN});
-    HWND dialog = nullptr;
-    for (int i = 0; i < 100 && !dialog; ++i) {
-        for (HWND w : program.windows())
-            if (w != window) dialog = w;
-        pause(100);
-    }
+    const HWND dialog = program.waitForAnotherWindow(window, 10000);
     ASSERT_NE(dialog, nullptr) << "no error dialog";
     EXPECT_EQ(titleOf(dialog), L"ZEVODERAVIZ");
     SetForegroundWindow(dialog);
@@ -180,12 +186,7 @@ TEST(RealProgram, SalirEndsIt) {
     POINT archivo{20, GetSystemMetrics(SM_CYMENU) / 2};
     ClientToScreen(window, &archivo);
     clickAt(archivo);
-    HWND menu = nullptr;
-    for (int i = 0; i < 50 && !menu; ++i) {
-        for (HWND w : program.windows())
-            if (w != window) menu = w;
-        pause(100);
-    }
+    const HWND menu = program.waitForAnotherWindow(window, 5000);
     ASSERT_NE(menu, nullptr) << "the menu did not open";
     RECT entries;
     GetWindowRect(menu, &entries);
