@@ -9,7 +9,7 @@
 #   install-deps.sh package   that, and what building the Debian package needs ("make package")
 #   install-deps.sh test      the Linux tests, benchmarks, fuzzing and checks ("make test")
 #   install-deps.sh windows   what building for Windows and its tests under Wine need ("make
-#                             windows", "make test-windows"); adds Debian's i386 architecture
+#                             windows", "make test-windows"); Wine's 64-bit side only
 #   install-deps.sh debian13  what checking a fresh Debian 13 root needs ("make test-debian13")
 #   install-deps.sh --list LEVEL   prints the level's packages for this release and installs nothing
 #
@@ -58,10 +58,11 @@ package_packages=(
 
 # The program cross-built for 64-bit Windows and its tests run under Wine on a private X display.
 # Qt for Windows is built from Debian's qt6-base source (scripts/windows-qt.sh) unless a ready
-# prefix is given; Wine's 32-bit half runs the installer's 32-bit stub.
+# prefix is given. Everything Windows here is 64-bit, the installer too, so Wine's 64-bit side
+# (wine64) is all it needs: no i386 architecture, and machines that run no 32-bit programs work.
 windows_packages=(
     g++-mingw-w64-x86-64 g++-mingw-w64-x86-64-posix googletest
-    wine wine64 wine32:i386 xvfb xauth nsis
+    wine wine64 xvfb xauth nsis
     # Wine's own Tahoma and the other fonts Windows programs expect (its default dialog font)
     fonts-wine
     # the portable zip, and the installer test's look for the program's window
@@ -122,11 +123,5 @@ if [ "$(id -u)" -ne 0 ]; then
     sudo=(sudo)
 fi
 export DEBIAN_FRONTEND=noninteractive
-# Wine's 32-bit half comes from Debian's i386 architecture, which apt must know first.
-needs_i386=no
-for p in "${missing[@]}"; do [[ $p == *:i386 ]] && needs_i386=yes; done
-if [ $needs_i386 = yes ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
-    "${sudo[@]}" dpkg --add-architecture i386
-fi
 "${sudo[@]}" apt-get update -q
 "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
