@@ -7,6 +7,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
@@ -109,7 +111,22 @@ void DesktopFit::sizeToLayout() {
         clientArea_->width(),
         (menuHeight > 0 ? menuHeight : menuBar_->sizeHint().height()) + clientArea_->height());
     const QSize room = availableAreaOf(window_).size().shrunkBy(frameAround(window_));
-    window_->resize(layout.boundedTo(room));
+    window_->resize(withRoomForOneScrollBar(layout, room).boundedTo(room));
+}
+
+// A layout that must scroll one way only also needs room for that way's scroll bar, or the bar
+// covers its last row (or column) and it scrolls the other way too: where the screen has that
+// room, the window takes it.
+QSize DesktopFit::withRoomForOneScrollBar(QSize layout, QSize room) const {
+    const auto* scroller = qobject_cast<const QScrollArea*>(window_->centralWidget());
+    if (!scroller) return layout;
+    const int barHeight = scroller->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = scroller->verticalScrollBar()->sizeHint().width();
+    if (layout.width() > room.width() && layout.height() + barHeight <= room.height())
+        layout.rheight() += barHeight;
+    else if (layout.height() > room.height() && layout.width() + barWidth <= room.width())
+        layout.rwidth() += barWidth;
+    return layout;
 }
 
 void DesktopFit::fitWindow(bool relaidOut) {

@@ -25,7 +25,8 @@ class QWidget;
 //  3. the labels' sizes, each to its text;
 //  4. the captions' colours, readable on the fixed backgrounds;
 //  5. scrolling: the client area, at its grown size, scrolls when the window is smaller;
-//  6. the window's size: the whole layout, or the screen's free area where that is smaller;
+//  6. the window's size: the whole layout, or the screen's free area where that is smaller,
+//     with room for the scroll bar where it scrolls one way only;
 //  7. its place: the stored position at start-up, later where it is; the frame within the
 //     screen's free area either way.
 // It applies again, from the stored geometry, when the application's font or palette changes,
@@ -56,6 +57,7 @@ class DesktopFit : public QObject {
     void fitColours();               // step 4
     void fitWindow(bool relaidOut);  // steps 6 and 7, after start-up
     void sizeToLayout();             // step 6
+    QSize withRoomForOneScrollBar(QSize layout, QSize room) const;
     void watchScreens();
     void watchScreen(QScreen* screen);
 

@@ -1,8 +1,9 @@
 // The whole window stays on the screen. Run once per screen (see CMakeLists.txt): a small one
 // where the stored position would push the frame off the right edge, a 1920 x 1080 one at 175 %
 // where the grown window still fits, the same at 200 %, where it is larger than the screen: it
-// shrinks to the screen, its client area scrolls, and every box stays usable; and two screens
-// of different densities that the window is moved between.
+// shrinks to the screen, its client area scrolls, and every box stays usable; a 1280 x 1024 one
+// at 150 %, too narrow only; and two screens of different densities that the window is moved
+// between.
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -121,6 +122,17 @@ class ScreenFitTest : public QObject {
         qInfo("layout %d px wide at 200 %%", qRound(933 * f * 2));
         QVERIFY(qRound(933 * f) > w.form->screen()->availableGeometry().width());
         QVERIFY(scrolls(w));
+    }
+
+    // Too narrow for the layout but tall enough: the window scrolls sideways only, and takes
+    // the height its scroll bar needs rather than hide the last row under it.
+    void scrollsSidewaysOnly() {
+        if (screenCase() != QLatin1String("sideways")) QSKIP("for the 1280 x 1024 screen at 150 %");
+        WindowFixture w;
+        QScrollArea* s = scrollerOf(w);
+        QVERIFY(s->horizontalScrollBar()->isVisible());
+        QVERIFY(!s->verticalScrollBar()->isVisible());
+        QVERIFY(frameOnScreen(w.form.get()));
     }
 
     // Moved to a screen of twice the density that gives it less room (a 1600 x 900 panel at

@@ -1,10 +1,13 @@
 // The window at the system's pixel density (Wine's LogPixels, set per run: ZEV_WINE_DPI): the
 // whole layout scales by density / 96, once, and fits; the fonts fall back to the system's
 // user-interface family where Segoe UI is missing, and the stored layout is exact where it
-// is installed.
+// is installed; where the screen is too narrow only, the window scrolls sideways only.
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "ControlRoles.h"
 #include "LayoutGrowth.h"
@@ -72,6 +75,25 @@ class WindowDpiTest : public QObject {
                                 .arg(w.form->frameGeometry().y())
                                 .arg(w.form->frameGeometry().width())
                                 .arg(w.form->frameGeometry().height())));
+    }
+
+    // Where the screen is too narrow for the layout but tall enough for it and a scroll bar
+    // (144 DPI on a 1280 x 1024 screen), the window scrolls sideways only.
+    void scrollsOneWayWhereThatIsEnough() {
+        WindowFixture w;
+        auto* scroller = qobject_cast<QScrollArea*>(w.form->centralWidget());
+        QVERIFY(scroller);
+        const QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
+        const int frameHeight = w.form->frameGeometry().height() - w.form->height();
+        const int tallest = w.form->screen()->availableGeometry().height() - frameHeight -
+                            w.form->menuBar()->height();
+        const QScrollBar* across = scroller->horizontalScrollBar();
+        if (systemDpi() == 144) QVERIFY(across->isVisible());
+        if (across->isVisible() && client->height() + across->sizeHint().height() <= tallest)
+            QVERIFY2(!scroller->verticalScrollBar()->isVisible(),
+                     qPrintable(QStringLiteral("layout %1 px high, room for %2")
+                                    .arg(client->height())
+                                    .arg(tallest)));
     }
 };
 
