@@ -8,7 +8,7 @@
 # recorded below, the archive is unpacked. Otherwise Qt is built from Debian's qt6-base source
 # package, of the same version as the installed qt6-base-dev (its host tools build the Windows
 # Qt): 15 to 35 minutes on two cores. Nothing is fetched from anywhere but the Debian mirror apt
-# already uses.
+# already uses. Either way the host is Debian 12, whose own Qt is the same version.
 #
 # Environment: ZEV_CACHE_DIR (default ${XDG_CACHE_HOME:-$HOME/.cache}/zevoderaviz), JOBS.
 set -euo pipefail
@@ -43,6 +43,20 @@ complete_prefix() {
         [ -f "$1/lib/cmake/Qt6Test/Qt6TestConfig.cmake" ] &&
         [ -f "$1/plugins/platforms/qwindows.dll" ]
 }
+
+# The program's build runs the host's moc, uic and rcc (qt6-base-dev-tools) against this Qt's
+# headers, and each moc writes code for its own Qt version only: the host's Qt must be this one.
+# Debian 12 has it; Debian 13's Qt 6.8 cannot build for a Qt 6.4, so Windows is built on Debian 12.
+host_version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
+    { say "qt6-base-dev is not installed (make deps-windows)"; exit 1; }
+case $host_version in
+    "$qt_version"+*) ;;
+    *)
+        say "this machine's Qt is $host_version; the Windows build needs Debian 12's Qt $qt_version" \
+            "(its moc, uic and rcc must match the Qt for Windows): build for Windows on Debian 12"
+        exit 1
+        ;;
+esac
 
 if [ $from_source = no ] && complete_prefix "$prefix"; then
     echo "$prefix"
@@ -95,9 +109,7 @@ fetch_source() {
 
 from_source_package() {
     local version work src build started
-    version=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null) ||
-        { say "qt6-base-dev is not installed (scripts/install-deps.sh windows)"; exit 1; }
-    case $version in "$qt_version"+*) ;; *) say "qt6-base-dev is $version, not $qt_version"; exit 1 ;; esac
+    version=$host_version
     started=$(date +%s)
     work=$cache/qt6-base-build
     rm -rf "$work" "$prefix"
