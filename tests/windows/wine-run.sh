@@ -36,6 +36,11 @@ if [ ! -f "$state/prefix/.ready" ]; then
     for font in /usr/share/wine/fonts/*.ttf; do
         [ -e "$font" ] && ln -sf "$font" "$state/prefix/drive_c/windows/Fonts/"
     done
+    # No window manager runs on the private display, and Wine waits up to two seconds for one
+    # whenever a window it left to the window manager hides: seconds per test. Windows that Wine
+    # manages itself, as Windows does, have no such wait.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wineserver -w
     touch "$state/prefix/.ready"
 fi
 
