@@ -1,5 +1,6 @@
-# One-command entry points; each target that builds or runs installs what is missing first, and
-# only what it needs (soak, format and clean install nothing).
+# One-command entry points, each of which works as the first command in a fresh clone; each target
+# that builds or runs installs what is missing first, and only what it needs (format and clean
+# install nothing).
 # Each step runs as its own make, one after the other, so "make -jN test" never configures before
 # the packages are in place; -jN still reaches the compilers through $(JOBS).
 JOBS ?= $(shell nproc)
@@ -115,9 +116,13 @@ test-debian13:
 	@scripts/install-deps.sh debian13
 	scripts/test-debian13.sh
 
-# The random-input test for SECONDS seconds with fresh seeds (on the sanitizer build if built).
+# The random-input test for SECONDS seconds with fresh seeds (on the sanitizer build if built,
+# else on the optimised one, built first when there is none).
 SECONDS ?= 60
+RANDOM_INPUT_TEST = tests/app/any_input/test_random_input
 soak:
+	@[ -x build/asan/$(RANDOM_INPUT_TEST) ] || [ -x build/release/$(RANDOM_INPUT_TEST) ] || \
+		$(SUBMAKE) build
 	scripts/soak.sh $(SECONDS)
 
 format:
