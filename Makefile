@@ -130,3 +130,11 @@ format:
 
 clean:
 	rm -rf build
+
+# The number and recipe suites and the fuzz seeds built as WebAssembly (emscripten) and run under
+# Node: on Debian 13 with emscripten, nodejs, cmake, googletest and libfast-float-dev.
+.PHONY: test-web-numbers
+test-web-numbers:
+	cmake --preset web-numbers
+	cmake --build --preset web-numbers -j $(JOBS)
+	ctest --preset web-numbers -j $(JOBS)

@@ -1,11 +1,11 @@
 // The decimal entry rule on arbitrary bytes. Input: the decimal separator, the thousands
 // separator (each byte taken as an ASCII character), then the typed text.
 //  - An accepted text reads as from_chars (strtod beyond the range of doubles) reads its
-//    normalised form, bit for bit, NaN and the sign of zero included.
+//    normalised form, bit for bit, NaN and the sign of zero included; where the standard
+//    library has no from_chars for doubles, as the reading that stands in for it.
 //  - A rejected one throws EntryError quoting the text unchanged.
 //  - Both agree with the reference rule.
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "fuzz_check.h"
+#include "numbers/decimal_to_double.h"
 #include "numbers/numbers.h"
 #include "reference.h"
 
@@ -50,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string& normalised = expected->normalised;
     double converted = 0;
-    const auto result =
-        std::from_chars(normalised.data(), normalised.data() + normalised.size(), converted);
+    const auto result = numbers::decimalToDouble(normalised.data(),
+                                                 normalised.data() + normalised.size(), converted);
     if (result.ec == std::errc::result_out_of_range) {
         converted = expected->value;  // strtod gives the infinity or the zero
         FUZZ_CHECK(std::isinf(converted) || converted == 0);

@@ -10,11 +10,13 @@
 #include <limits>
 #include <system_error>
 
+#include "numbers/decimal_to_double.h"
 #include "numbers/errors.h"
 
 // How this file is laid out. The rule itself (entry.h) is read by one plain path: trim, check
 // the separators, copy with the decimal separator turned into ".", and readFullSyntax(), which
-// walks the syntax element by element and hands the digits to std::from_chars. Typed amounts are
+// walks the syntax element by element and hands the digits to std::from_chars (or, where the
+// standard library lacks it, to the same reading in numbers/decimal_to_double.h). Typed amounts are
 // short and ordinary, and the window reads every box of a section at each event, so three fast
 // paths sit beside the plain one, each saying what it buys; each gives the same value or the
 // same rejection as the plain path (the tests and the fuzz target compare both with a reference):
@@ -191,7 +193,7 @@ double outOfRange(bool negative, std::string_view mantissa, bool exponentNegativ
     // A sign without exponent digits ("1e+") stands for exponent 0: the mantissa alone counts.
     const bool hasExponent = exponentDigits != last;
     double value = 0;
-    const auto result = std::from_chars(number, hasExponent ? last : mantissaEnd, value);
+    const auto result = decimalToDouble(number, hasExponent ? last : mantissaEnd, value);
     if (result.ec == std::errc::result_out_of_range) {
         return outOfRange(
             negative, std::string_view(mantissa, mantissaEnd - mantissa), exponentNegative,
@@ -273,7 +275,7 @@ inline bool isPlainCharacter(char c) {
     const char* const first = (*p == '+' || *p == '-') ? p + 1 : p;
     if (first != last && (isDigit(*first) || *first == '.')) {
         double value = 0;
-        const auto result = std::from_chars(number, last, value);
+        const auto result = decimalToDouble(number, last, value);
         if (result.ec == std::errc{} && result.ptr == last) return value;
     }
     return readFullSyntax(typed, p, last);

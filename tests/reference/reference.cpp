@@ -176,7 +176,10 @@ std::optional<Entry> entryRule(std::string_view typed, char ds, char ts) {
         const std::string exponentDigits = m[7].matched ? m[7].str() : m[8].str();
         if (!exponentDigits.empty()) normalised += "e" + m[6].str() + exponentDigits;
     }
-    return Entry{normalised, std::strtod(normalised.c_str(), nullptr)};
+    double value = std::strtod(normalised.c_str(), nullptr);
+    // musl's strtod (emscripten's) drops the sign of a NaN; glibc's keeps it, as the rule does.
+    if (m[3].matched) value = std::copysign(value, m[1] == "-" ? -1.0 : 1.0);
+    return Entry{normalised, value};
 }
 
 }  // namespace reference
