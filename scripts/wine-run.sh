@@ -128,7 +128,7 @@ stop() {
     [ -z "$xvfb_pid" ] || { kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; }
 }
 trap stop EXIT
-trap 'exit 130' INT TERM
+trap 'say "stopped by a signal"; exit 130' INT TERM
 
 # A display of its own: Xvfb picks a free number and writes it to the pipe.
 displays=$(mktemp "$state/display.XXXXXX")
