@@ -82,12 +82,18 @@ windows:
 	@$(SUBMAKE) windows-program
 	@scripts/windows-package.sh build/windows "$$(scripts/windows-qt.sh)" $(WINDOWS_DIST_DIR)
 
-# "make windows", then its zip and installer under Wine: the zip's program starts, the installer
-# installs and uninstalls silently and leaves nothing behind.
+# "make windows", then its zip and installer under Wine: the binaries are 64-bit and hardened,
+# the zip's program starts, the installer installs silently, also over an older version (built
+# here from the same program), stops while the program runs, and uninstalls leaving nothing.
 test-windows-package:
+	@mkdir -p build
 	@bash -o pipefail -c '$(SUBMAKE) windows | tee /dev/stderr | tail -n 2 >build/windows-dist.paths'
+	@ZEV_PACKAGE_TEST_VERSION=0.0.1 ZEV_PACKAGE_TEST_EXTRA_FILE=solo-0.0.1.txt bash -o pipefail -c \
+		'scripts/windows-package.sh build/windows "$$(scripts/windows-qt.sh)" \
+		build/windows-package-older | tail -n 1 >build/windows-package-older.path'
 	scripts/test-windows-package.sh "$$(sed -n 1p build/windows-dist.paths)" \
-		"$$(sed -n 2p build/windows-dist.paths)" build/windows-package-test
+		"$$(sed -n 2p build/windows-dist.paths)" build/windows-package-test \
+		"$$(cat build/windows-package-older.path)"
 
 # The Windows build's tests under Wine, each on a private X display: the number and recipe suites,
 # the window suites, and the Windows-only checks (locale, shell, manifest, DPI, the real program).

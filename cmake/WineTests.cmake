@@ -1,8 +1,13 @@
 # The Windows build's tests run here under Wine: ctest starts each test program through
-# tests/windows/wine-run.sh, with a private Wine prefix in the build folder and the folders of
+# scripts/wine-run.sh, with a private Wine prefix in the build folder and the folders of
 # Qt's DLLs and the MinGW runtime's as the program's DLL path. Included before any target.
-find_program(ZEV_WINE wine REQUIRED)
-find_program(ZEV_XVFB Xvfb REQUIRED)
+set(zev_wine_run ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh)
+# The wrapper says what is missing (Wine's 64-bit loader, Xvfb) at configure time already.
+execute_process(COMMAND ${zev_wine_run} --check RESULT_VARIABLE zev_wine_missing
+    ERROR_VARIABLE zev_wine_message)
+if(zev_wine_missing)
+    message(FATAL_ERROR "${zev_wine_message}")
+endif()
 
 # Qt's DLLs lie in the bin folder of the Qt for Windows; the runtime's where the compiler keeps
 # its own libraries.
@@ -21,8 +26,7 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     endif()
 endforeach()
 
-set(CMAKE_CROSSCOMPILING_EMULATOR
-    ${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh ${CMAKE_BINARY_DIR}/wine "${zev_dll_dirs}")
+set(CMAKE_CROSSCOMPILING_EMULATOR ${zev_wine_run} ${CMAKE_BINARY_DIR}/wine "${zev_dll_dirs}")
 # The same three arguments, one a line, for scripts that run Windows programs the same way.
 file(WRITE ${CMAKE_BINARY_DIR}/wine-run.args
-    "${PROJECT_SOURCE_DIR}/tests/windows/wine-run.sh\n${CMAKE_BINARY_DIR}/wine\n${zev_dll_dirs}\n")
+    "${zev_wine_run}\n${CMAKE_BINARY_DIR}/wine\n${zev_dll_dirs}\n")

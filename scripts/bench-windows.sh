@@ -10,11 +10,13 @@ build=$(cd "$1" && pwd)
 runs=${2:-9}
 probes=$build/bench/probes
 
-# How ctest runs the tests: the wrapper, its state folder and the DLL folders.
+# How ctest runs the tests: the wrapper (scripts/wine-run.sh), its state folder and the DLL
+# folders.
 [ -f "$build/wine-run.args" ] || { echo "bench-windows: $build is no Windows build with tests" >&2; exit 1; }
 { read -r wrapper; read -r state; read -r dlls; } <"$build/wine-run.args"
 
-# One wrapper run times every start, so that the display and the Wine server are set up once.
+# One wrapper run times every start, so that the display and the Wine server are set up once;
+# its `wine` is the wrapper's, Wine's 64-bit loader.
 times=$(mktemp)
 script=$(mktemp "$build/bench-windows.XXXXXX.sh")
 trap 'rm -f "$times" "$script"' EXIT

@@ -1,43 +1,41 @@
 #!/usr/bin/env bash
 # Checks what "make windows" hands over, under Wine, in a private Wine prefix and X display:
-#   the zip holds every DLL its program and plugins import, and the program starts from it
-#   unpacked in a folder of its own; the installer installs silently for the user (files,
-#   Start-menu shortcut, Apps & features entry), the installed program starts, and the silent
-#   uninstall leaves none of it behind.
+#   - every binary shipped is 64-bit and hardened (PE headers: AMD64; the program and its DLLs
+#     with ASLR, high-entropy addresses, NX, and the program with the stack protector);
+#   - the zip holds every DLL its program and plugins import, and the program starts from it
+#     unpacked in a folder of its own;
+#   - the installer installs silently for the user (files, Start-menu shortcut, Apps & features
+#     entry), over an older version it leaves no file of that one and one entry, installed twice
+#     it stays the same, and the installed program starts;
+#   - while the installed program runs, neither the uninstaller nor the installer touches a file
+#     and both fail; once it is closed both succeed;
+#   - the silent uninstall leaves none of it behind.
 #
-#   test-windows-package.sh ZIP INSTALLER WORK_DIR
+#   test-windows-package.sh ZIP INSTALLER WORK_DIR OLDER_INSTALLER
 #
-# WORK_DIR is emptied first. Wine runs the installer's 32-bit stub with its 32-bit half (wine32).
+# OLDER_INSTALLER is one built from the same program as another, older version with one file
+# more (scripts/windows-package.sh with ZEV_PACKAGE_TEST_VERSION and
+# ZEV_PACKAGE_TEST_EXTRA_FILE). WORK_DIR is emptied first. The checks run inside
+# scripts/wine-run.sh (--host), which owns the prefix (WORK_DIR/wine), the display and Wine's
+# 64-bit loader: `wine`, `wineserver`, `winepath` here are its.
 set -euo pipefail
 
-[ $# -eq 3 ] || { echo "usage: $0 ZIP INSTALLER WORK_DIR" >&2; exit 2; }
-zip=$(realpath "$1")
-installer=$(realpath "$2")
-work=$3
-rm -rf "$work"
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+if [ "${1:-}" != --inside-wine-run ]; then
+    [ $# -eq 4 ] || { echo "usage: $0 ZIP INSTALLER WORK_DIR OLDER_INSTALLER" >&2; exit 2; }
+    zip=$(realpath "$1")
+    installer=$(realpath "$2")
+    older=$(realpath "$4")
+    rm -rf "$3"
+    mkdir -p "$3"
+    work=$(cd "$3" && pwd)
+    ZEV_WINE_SCREEN=${ZEV_WINE_SCREEN:-1280x1024x24} exec "$(dirname "$0")/wine-run.sh" \
+        "$work/wine" "" --host "$0" --inside-wine-run "$zip" "$installer" "$work" "$older"
+fi
+zip=$2 installer=$3 work=$4 older=$5
 
-export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all
-# No prompts to fetch Wine's Mono or Gecko, which nothing here needs.
-export WINEDLLOVERRIDES="mscoree,mshtml="
 export LC_ALL=C.UTF-8
 objdump=x86_64-w64-mingw32-objdump
 wine_dlls=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
-
-xvfb=
-stop() {
-    wineserver -k 2>/dev/null || true
-    [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-}
-trap stop EXIT
-
-# Wine needs an X display for any window; a private one, whose number Xvfb picks.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
 
 failures=0
 pass() { echo "ok: $*"; }
@@ -48,18 +46,33 @@ check() {
     if "$@"; then pass "$what"; else fail "$what"; fi
 }
 
-# The program's window appears within a minute, then every Wine process of the prefix is ended.
-starts() {
-    local program=$1 log=$2
-    (cd "$(dirname "$program")" && exec wine "$program") >"$log" 2>&1 &
-    local started=no
+# The program's window is shown within a minute.
+window_shown() {
     for _ in $(seq 120); do
-        if xwininfo -root -tree 2>/dev/null | grep -qi '"Zevoderaviz'; then started=yes; break; fi
+        xwininfo -root -tree 2>/dev/null | grep -qi '"Zevoderaviz' && return 0
         sleep 0.5
     done
+    return 1
+}
+
+# Starts a program of a folder from that folder, in the background.
+launch() {
+    (cd "$(dirname "$1")" && exec wine "$1") >"$2" 2>&1 &
+}
+
+# Ends every Wine process of the prefix (the program too) and waits for them.
+end_wine() {
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
-    [ $started = yes ]
+}
+
+# The program's window appears within a minute, then every Wine process of the prefix is ended.
+starts() {
+    launch "$1" "$2"
+    local status=0
+    window_shown || status=1
+    end_wine
+    return $status
 }
 
 # A Unix path of a folder Windows names with an environment variable (%LOCALAPPDATA%...).
@@ -67,9 +80,7 @@ windows_folder() {
     winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" | sed 's:/*$::'
 }
 
-echo "Wine prefix $WINEPREFIX, display $DISPLAY"
-wineboot -i >"$work/wineboot.log" 2>&1
-wineserver -w
+echo "Wine prefix $WINEPREFIX, display $DISPLAY, loader $WINELOADER"
 
 # --- The zip, unpacked in a folder of the user's with a space in its name.
 portable="$work/Mis programas"
@@ -81,6 +92,34 @@ for file in zevoderaviz.exe qt.conf platforms/qwindows.dll styles/qwindowsvistas
     imageformats/qjpeg.dll translations/qtbase_es.qm; do
     check "the zip holds $file" test -f "$folder/$file"
 done
+
+# --- PE headers. The machine from the COFF header (PE signature at the offset stored at 0x3c);
+# the rest as objdump prints it.
+pe_machine() {
+    local offset
+    offset=$(od -An -tu4 -j60 -N4 "$1" | tr -d ' ')
+    [ "$(od -An -c -j"$offset" -N4 "$1" | tr -d ' ')" = 'PE\0\0' ] || return 1
+    od -An -tx2 -j$((offset + 4)) -N2 "$1" | tr -d ' '
+}
+is_amd64() { [ "$(pe_machine "$1")" = 8664 ]; }
+# DYNAMIC_BASE (0x40), HIGH_ENTROPY_VA (0x20) and NX_COMPAT (0x100), all three.
+is_hardened() {
+    local flags
+    flags=$("$objdump" -p "$1" | sed -n 's/^DllCharacteristics[[:space:]]*//p')
+    [ -n "$flags" ] && (((0x$flags & 0x160) == 0x160))
+}
+check_pe() {
+    local what=$1 binary=$2 hardened=$3
+    check "$what is a 64-bit (AMD64) program" is_amd64 "$binary"
+    [ "$hardened" = no ] ||
+        check "$what has ASLR, high-entropy addresses and NX" is_hardened "$binary"
+}
+check_pe "the installer" "$installer" no
+while read -r binary; do
+    check_pe "${binary#"$folder"/}" "$binary" yes
+done < <(find "$folder" -iname '*.dll' -o -iname '*.exe' | sort)
+check "zevoderaviz.exe has the stack protector (imports __stack_chk_fail)" \
+    bash -c '"$1" -p "$2" | grep -qw __stack_chk_fail' _ "$objdump" "$exe"
 
 # Every DLL a binary of the folder imports is in the folder or is a DLL of Windows itself: one
 # that Wine provides as its own, or an API set (api-ms-win-*), which the loader maps to one.
@@ -103,38 +142,143 @@ check "the version resource names the maker and version" \
 
 check "the program starts from the unpacked zip" starts "$exe" "$work/portable.log"
 
-# --- The installer, silently, for this user only.
+# --- Where the installer puts things, for this user only.
 local_app_data=$(windows_folder LOCALAPPDATA)
 start_menu="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs"
+temp=$(windows_folder TEMP)
 installed=$local_app_data/Programs/ZEVODERAVIZ
+installed_windows=$(winepath -w "$installed" | tr -d '\r')
 shortcut=$start_menu/ZEVODERAVIZ.lnk
-key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZEVODERAVIZ'
+uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+key="$uninstall_keys\\ZEVODERAVIZ"
 version=$(strings -el "$exe" | grep -A1 -x ProductVersion | tail -n1)
 
 registry_value() {
     wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
         sed -n "s/^ *$1 \{1,\}REG_[A-Z_]* \{1,\}//p"
 }
+# Apps & features entries named ZEVODERAVIZ.
+entries() {
+    wine reg query "$uninstall_keys" /s /v DisplayName 2>/dev/null | tr -d '\r' |
+        grep -c 'DisplayName *REG_SZ *ZEVODERAVIZ$' || true
+}
+# The installed folder holds exactly the zip's files, the same bytes, and the uninstaller.
+installed_as_zip() {
+    local expected actual
+    expected=$( (cd "$folder" && find . -type f && echo ./uninstall.exe) | sort)
+    actual=$( (cd "$installed" 2>/dev/null && find . -type f) | sort)
+    [ "$expected" = "$actual" ] || { diff <(echo "$expected") <(echo "$actual") | sed 's/^/    /'; return 1; }
+    (cd "$folder" && find . -type f | while read -r file; do
+        cmp -s "$file" "$installed/$file" || { echo "    differs: $file"; exit 1; }
+    done)
+}
+installs() { wine "$1" /S && wineserver -w; }
 
-check "the silent install ends with success" wine "$installer" /S
-wineserver -w
+# Starts a program with its pages, and waits for its first message box to say TEXT: Wine's trace
+# of message boxes has the text, non-ASCII letters as \xxxx. Ends that program.
+asks() {
+    local text=$1 log=$2 escaped asked=no
+    shift 2
+    escaped=$(printf '%s' "$text" | perl -CS -pe 's/([^\x00-\x7f])/sprintf("\\%04x", ord $1)/ge')
+    WINEDEBUG=+msgbox wine "$@" >"$log" 2>&1 &
+    local pid=$!
+    for _ in $(seq 60); do
+        if grep -aqF "MSGBOX_OnInit L\"$escaped\"" "$log"; then asked=yes; break; fi
+        sleep 0.5
+    done
+    kill $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    [ $asked = yes ] || { grep -a MSGBOX_OnInit "$log" | sed 's/^/    /'; return 1; }
+}
 
-# Every file of the zip, installed where the zip has it.
-missing=$(cd "$folder" && find . -type f | while read -r file; do
-    cmp -s "$file" "$installed/$file" || echo "$file"
-done)
-[ -z "$missing" ] || echo "not installed as in the zip: $missing"
-check "the program's files are installed under %LOCALAPPDATA%\\Programs" test -z "$missing"
+# The uninstaller in place (_?=), the way that gives its exit code: run as Apps & features runs
+# it, it copies itself away, starts the copy and ends at once with 0.
+uninstalls_in_place() { wine "$installed/uninstall.exe" /S "_?=$installed_windows"; }
+
+# The plugins the installer unpacks (nsDialogs for its pages...) are 64-bit ones: its first page,
+# shown without /S, waits while they lie in its temporary folder.
+launch "$installer" "$work/installer-pages.log"
+plugins=
+for _ in $(seq 120); do
+    plugins=$(find "$temp" -path '*/ns*.tmp/*' -iname '*.dll' 2>/dev/null | sort)
+    [ -n "$plugins" ] && break
+    sleep 0.5
+done
+check "the installer unpacks its plugins when it shows its pages" test -n "$plugins"
+while read -r plugin; do
+    [ -z "$plugin" ] || check_pe "the installer's plugin $(basename "$plugin")" "$plugin" no
+done <<<"$plugins"
+end_wine
+check "the installer's pages left nothing installed" test ! -e "$installed"
+
+# --- An older version, then this one over it.
+check "the older version installs silently" installs "$older"
+older_version=$(registry_value DisplayVersion)
+older_only=$(cd "$installed" && find . -type f | sort | comm -23 - <( (cd "$folder" && find . -type f && echo ./uninstall.exe) | sort))
+check "the older version has a file this one has not ($older_only)" test -n "$older_only"
+
+check "the silent install over it ends with success" installs "$installer"
+check "the installed folder holds this version's files alone, as in the zip" installed_as_zip
+check "Apps & features has one entry" test "$(entries)" = 1
+check "Apps & features shows the version $version, not $older_version" \
+    test "$(registry_value DisplayVersion)" = "$version"
 check "the uninstaller is installed" test -f "$installed/uninstall.exe"
+check_pe "the uninstaller it writes" "$installed/uninstall.exe" no
 check "the Start-menu shortcut is there" test -f "$shortcut"
 check "the shortcut opens the installed program" \
     bash -c 'strings -el "$1" | grep -qi "zevoderaviz\\.exe"' _ "$shortcut"
 check "Apps & features shows the name" test "$(registry_value DisplayName)" = ZEVODERAVIZ
-check "Apps & features shows the version $version" test "$(registry_value DisplayVersion)" = "$version"
 check "Apps & features shows the publisher" test -n "$(registry_value Publisher)"
 check "Apps & features has a silent uninstall" \
     bash -c '[[ $1 == *uninstall.exe\"\ /S ]]' _ "$(registry_value QuietUninstallString)"
+
+check "the same version installed again ends with success" installs "$installer"
+check "installed twice, the folder is as the zip" installed_as_zip
+check "installed twice, Apps & features has one entry" test "$(entries)" = 1
 check "the installed program starts" starts "$installed/zevoderaviz.exe" "$work/installed.log"
+
+# --- While the installed program runs: nothing is touched, and both say they failed.
+launch "$installed/zevoderaviz.exe" "$work/running.log"
+check "the installed program runs" window_shown
+status=0
+uninstalls_in_place || status=$?
+check "the silent uninstall fails while the program runs (exit $status)" test $status -ne 0
+wine "$installed/uninstall.exe" /S
+sleep 5
+check "as Apps & features runs it too, the files stay" installed_as_zip
+check "the shortcut stays" test -f "$shortcut"
+check "the Apps & features entry stays" test "$(entries)" = 1
+status=0
+wine "$installer" /S || status=$?
+check "the silent install fails while the program runs (exit $status)" test $status -ne 0
+check "the failed install left the installed files as they were" installed_as_zip
+check "the failed install left the entry as it was" test "$(registry_value DisplayVersion)" = "$version"
+check "the program still runs" bash -c 'xwininfo -root -tree | grep -qi "\"Zevoderaviz"'
+# Not silent, both ask at once to close it, in Spanish, with Retry and Cancel.
+close_it="ZEVODERAVIZ está abierto. Ciérrelo y pulse Reintentar para continuar, o pulse Cancelar para salir sin cambiar nada."
+check "the uninstaller asks to close the program" \
+    asks "$close_it" "$work/uninstall-asks.log" "$installed/uninstall.exe" "_?=$installed_windows"
+check "the installer asks to close the program" asks "$close_it" "$work/install-asks.log" "$installer"
+check "asking changed nothing" installed_as_zip
+end_wine
+check "once the program is closed, the silent install succeeds" installs "$installer"
+check "and installs the same files" installed_as_zip
+check "once the program is closed, the silent uninstall succeeds" uninstalls_in_place
+check "and leaves only itself, which runs in place" \
+    test "$(cd "$installed" && find . -type f)" = ./uninstall.exe
+check "and removes the Apps & features entry" test "$(entries)" = 0
+check "the silent install over what is left ends with success" installs "$installer"
+
+# A file the uninstall cannot delete (here a folder where qt.conf was): it fails and keeps the Apps & features entry, so that the uninstall can be run again.
+rm "$installed/qt.conf"
+mkdir "$installed/qt.conf"
+status=0
+uninstalls_in_place || status=$?
+check "an uninstall that leaves a file fails (exit $status)" test $status -ne 0
+check "and keeps the Apps & features entry" test "$(entries)" = 1
+rmdir "$installed/qt.conf"
+check "the install over that uninstalls it, then installs" installs "$installer"
+check "and installs the same files" installed_as_zip
 
 # --- The silent uninstall, as Apps & features runs it; the uninstaller goes on from a copy of
 # itself, so wait for every process of the prefix.

@@ -11,6 +11,10 @@
 # nor one Windows itself provides stops the packaging. The last two lines printed are the paths
 # of the zip and of the installer. Two runs on one commit give the same bytes: every time stored
 # is SOURCE_DATE_EPOCH (default: the time of the last commit).
+#
+# For the upgrade test only (scripts/test-windows-package.sh), never for handing over:
+# ZEV_PACKAGE_TEST_VERSION makes the installer and zip say another version, and
+# ZEV_PACKAGE_TEST_EXTRA_FILE adds a file of that name to what they hold.
 set -euo pipefail
 
 [ $# -eq 3 ] || { echo "usage: $0 BUILD_DIR QT_PREFIX OUT_DIR" >&2; exit 2; }
@@ -26,7 +30,7 @@ fail() { say "$*"; exit 1; }
 cache_value() {
     sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"
 }
-version=$(cache_value CMAKE_PROJECT_VERSION)
+version=${ZEV_PACKAGE_TEST_VERSION:-$(cache_value CMAKE_PROJECT_VERSION)}
 cxx=$(cache_value CMAKE_CXX_COMPILER)
 objdump=$(cache_value CMAKE_OBJDUMP)
 strip=$(cache_value CMAKE_STRIP)
@@ -65,9 +69,10 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n'
 chmod 644 "$stage/qt.conf"
 
 # Where the imported DLLs come from: Qt's, then the runtime of the compiler that built the
-# program (its thread model decides which libstdc++ and whether libwinpthread is needed).
+# program (its thread model decides which libstdc++ and whether libwinpthread is needed;
+# libssp holds the stack protector's check).
 search=("$qt/bin")
-for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
+for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll; do
     found=$("$cxx" -print-file-name=$runtime)
     [ -f "$found" ] && search+=("$(cd "$(dirname "$found")" && pwd)")
 done
@@ -109,6 +114,9 @@ while [ ${#queue[@]} -gt 0 ]; do
         queue+=("$stage/$dll")
     done < <(imports "$binary")
 done
+if [ -n "${ZEV_PACKAGE_TEST_EXTRA_FILE:-}" ]; then
+    echo "only in version $version" >"$stage/$ZEV_PACKAGE_TEST_EXTRA_FILE"
+fi
 find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 # The zip holds the folder itself, so it unpacks into one folder; entries in a fixed order, with
@@ -118,6 +126,14 @@ find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 # The installer installs the folder's files one by one and its uninstaller deletes those and no
 # others, then the folders that are left empty.
 files=$build/resources/installer-files.nsh
+if [ -n "${ZEV_PACKAGE_TEST_VERSION:-}" ]; then
+    files=$out/installer-files.nsh
+    dotted=$(echo "$version.0.0.0" | cut -d. -f1-4)
+    sed -e "s/^!define PRODUCT_VERSION .*/!define PRODUCT_VERSION \"$version\"/" \
+        -e "s/^!define PRODUCT_VERSION_DOTTED .*/!define PRODUCT_VERSION_DOTTED \"$dotted\"/" \
+        "$settings" >"$out/installer-settings.nsh"
+    settings=$out/installer-settings.nsh
+fi
 {
     echo '!macro ZEV_INSTALL_FILES'
     (cd "$stage" && find . -type d | sort) | while read -r dir; do
@@ -137,6 +153,14 @@ files=$build/resources/installer-files.nsh
     (cd "$stage" && find . -mindepth 1 -type d | sort -r) | while read -r dir; do
         dir=${dir#./}
         echo "    RMDir \"\$INSTDIR\\${dir//\//\\}\""
+    done
+    echo '!macroend'
+    # The last of those files still there, in OUT (empty when none is).
+    echo '!macro ZEV_FILES_LEFT OUT'
+    (cd "$stage" && find . -type f | sort) | while read -r file; do
+        file=${file#./}
+        echo "    IfFileExists \"\$INSTDIR\\${file//\//\\}\" 0 +2"
+        echo "    StrCpy \${OUT} \"${file//\//\\}\""
     done
     echo '!macroend'
 } >"$files"
