@@ -87,7 +87,8 @@ windows:
 # here from the same program), stops while the program runs, and uninstalls leaving nothing.
 test-windows-package:
 	@mkdir -p build
-	@bash -o pipefail -c '$(SUBMAKE) windows | tee /dev/stderr | tail -n 2 >build/windows-dist.paths'
+	@bash -o pipefail -c '$(SUBMAKE) windows | tee build/windows-dist.log'
+	@tail -n 2 build/windows-dist.log >build/windows-dist.paths
 	@ZEV_PACKAGE_TEST_VERSION=0.0.1 ZEV_PACKAGE_TEST_EXTRA_FILE=solo-0.0.1.txt bash -o pipefail -c \
 		'scripts/windows-package.sh build/windows "$$(scripts/windows-qt.sh)" \
 		build/windows-package-older | tail -n 1 >build/windows-package-older.path'
