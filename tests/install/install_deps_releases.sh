@@ -16,6 +16,11 @@ cases=(
     "ubuntu 24.04 noble|test|libclang-rt-dev|libclang-rt-14-dev"
     "debian 13 trixie|package|build-essential debhelper appstream qt6-base-dev|clang"
     "debian 13 trixie|run|qt6-base-dev qt6-qpa-plugins|build-essential"
+    # the browser build: natively where Debian 13's emscripten is, in a Debian 13 root on Debian 12
+    "debian 13 trixie|web|emscripten nodejs qt6-base-private-dev libfast-float-dev chromium python3-websocket|debootstrap"
+    "ubuntu 24.04 noble|web|emscripten qt6-base-dev-tools chromium|debootstrap"
+    "debian 12 bookworm|web|debootstrap chromium python3-websocket|emscripten qt6-base-dev"
+    "debian 12 bookworm|web-build|emscripten cmake ninja-build dpkg-dev googletest|chromium"
 )
 for case in "${cases[@]}"; do
     bad=0
