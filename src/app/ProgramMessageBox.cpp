@@ -32,6 +32,18 @@ void ProgramMessageBox::run() {
     if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void ProgramMessageBox::runThen(std::function<void()> whenClosed) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QDialog::finished, this, [active, focused, whenClosed] {
+        if (active) active->activateWindow();
+        if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+        if (whenClosed) whenClosed();
+    });
+    open();
+}
+
 bool ProgramMessageBox::event(QEvent* event) {
     const bool handled = QMessageBox::event(event);
     // Qt sizes the box anew at each layout request, from the label or the area in its place.

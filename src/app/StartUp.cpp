@@ -9,10 +9,27 @@
 #include "Unit1.h"
 #include "platform/DpiAwareness.h"
 #include "platform/UserSeparators.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/ProgramEndWeb.h"
+#endif
 
 int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {
     platform::prepareDpiAwareness();
     platform::adoptUserLocale();
+#ifdef __EMSCRIPTEN__
+    // In the browser exec() hands control back to the page at once and the program lives on in
+    // the page's events, after this function: the application and the window are never ended.
+    static int keptArgc = argc;
+    auto* app = new QApplication(keptArgc, argv);
+    prepareApplication();
+    // "Salir" and a closed window end the program as far as a page can.
+    QObject::connect(app, &QGuiApplication::lastWindowClosed, [] { platform::showProgramEnded(); });
+    auto* window = new TForm1;
+    Form1 = window;
+    window->show();
+    if (whenShown) whenShown(*window);
+    return QApplication::exec();
+#else
     QApplication app(argc, argv);
     prepareApplication();
 
@@ -23,6 +40,7 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     const int exitCode = QApplication::exec();
     Form1 = nullptr;  // the window ends with this function
     return exitCode;
+#endif
 }
 
 void prepareApplication() {
