@@ -41,7 +41,20 @@ complete_prefix() {
         [ -f "$1/plugins/platforms/libqwasm.a" ]
 }
 
+# Qt's configure, and Qt's CMake rules for a program, find emscripten only through an
+# emsdk-style folder named by EMSDK; Debian's emscripten lives in /usr/share/emscripten. It sits
+# beside the prefix, as emsdk/.
+emsdk_folder() {
+    local dir=$cache/emsdk
+    mkdir -p "$dir/upstream"
+    ln -sfn /usr/share/emscripten "$dir/upstream/emscripten"
+    # Qt reads the quoted part as a path below EMSDK.
+    echo "EMSCRIPTEN_ROOT = '/upstream/emscripten'" >"$dir/.emscripten"
+    echo "$dir"
+}
+
 if [ $from_source = no ] && complete_prefix "$prefix"; then
+    emsdk_folder >/dev/null
     echo "$prefix"
     exit 0
 fi
@@ -64,16 +77,6 @@ from_archive() {
     echo "archive sha256 $sum" >"$unpack_dir/$name/.complete"
     rm -rf "$prefix"
     mv "$unpack_dir/$name" "$prefix"
-}
-
-# Qt's configure finds emscripten only through an emsdk-style folder named by EMSDK; Debian's
-# emscripten lives in /usr/share/emscripten.
-emsdk_folder() {
-    local dir=$cache/emsdk
-    mkdir -p "$dir/upstream"
-    ln -sfn /usr/share/emscripten "$dir/upstream/emscripten"
-    echo "EMSCRIPTEN_ROOT = '$dir/upstream/emscripten'" >"$dir/.emscripten"
-    echo "$dir"
 }
 
 # A deb-src entry for the mirror that serves the installed qt6-base-dev, in a private apt
@@ -141,4 +144,5 @@ else
     from_source_package
 fi
 complete_prefix "$prefix" || { say "$prefix is incomplete"; exit 1; }
+emsdk_folder >/dev/null
 echo "$prefix"
