@@ -49,12 +49,12 @@ def case_servings_english(browser, url, _):
 
 
 def case_round_mould(browser, url, _):
-    # 20 cm to 30 cm: (30 / 20)^2 = 2.25 times each amount (1 g at start-up); a press on the
-    # section's caption ends the editing of the second box, as a click does on the desktop.
+    # 20 cm to 30 cm: (30 / 20)^2 = 2.25 times each amount (1 g at start-up); a press on a
+    # caption ends the editing of the second box, as a click does on the desktop.
     calc = Calculator(browser.page(), url, "es-ES")
     enter(calc, calc.box("Molde Receta"), "20")
     calc.fill(calc.box("Tu Molde"), "30")
-    calc.click(calc.control("Moldes Redondos"))
+    calc.click(calc.control("1º Ingrediente gr.", roles=("textbox",)))
     calc.wait_text("2,25")
     calc.wait_text(need("2,25"))
 
@@ -77,16 +77,20 @@ def dialog_text(calc):
 
 def case_invalid_entry_ok_then_abort(browser, url, _):
     calc = Calculator(browser.page(), url, "es-ES")
+    for caption in ("Comensales Receta", "Tus Comensales", "1º Ingrediente"):
+        calc.box(caption)  # found while the mirror shows the window's captions
     enter(calc, calc.box("Comensales Receta"), "4x")
     calc.wait_until(lambda: dialog_text(calc), "the error dialog")
     assert "4x" in dialog_text(calc), dialog_text(calc)
-    calc.click(calc.control("OK", roles=("button",)))
+    # The mirror does not place the dialog's buttons: the keyboard answers it, as a person may.
+    calc.key("Enter")  # OK, the default button
     calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after OK")
     # The program goes on: the worked example still computes.
     servings(calc, ",")
     enter(calc, calc.box("Tus Comensales"), "6y")
     calc.wait_until(lambda: dialog_text(calc), "the error dialog, again")
-    calc.click(calc.control("Abort", roles=("button",)))
+    calc.key("Tab")  # from OK to Abort
+    calc.key("Space")
     calc.wait_until(lambda: calc.page.evaluate(
         f"!document.getElementById('ended').hidden && document.body.innerText.includes('{ENDED}')"),
         "the page saying the program ended")
@@ -119,7 +123,7 @@ def case_phone_touch(browser, url, shots):
     calc = Calculator(browser.page(), url, "es-ES", touch=True, viewport=(390, 844))
     enter(calc, calc.box("Comensales Receta"), "4")
     calc.fill(calc.box("Tus Comensales"), "6")
-    calc.click(calc.control("COMENSALES"))
+    calc.click(calc.control("Comensales Receta", roles=("textbox",)))
     calc.wait_text("150,00")
     # The rightmost box of the window lies past the phone's width: the page scrolls to it.
     box = calc.box("A", 1)

@@ -7,6 +7,7 @@ KEYS = {
     "Enter": ("Enter", "Enter", 13, "\r"),
     "Tab": ("Tab", "Tab", 9, ""),
     "Backspace": ("Backspace", "Backspace", 8, ""),
+    "Space": (" ", "Space", 32, " "),
 }
 
 
@@ -20,10 +21,10 @@ class Calculator:
         agent = page.evaluate("navigator.userAgent").replace("HeadlessChrome", "Chrome")
         page.send("Emulation.setUserAgentOverride", userAgent=agent, acceptLanguage=language)
         page.send("Emulation.setLocaleOverride", locale=language)
-        if viewport:
-            width, height = viewport
-            page.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                      deviceScaleFactor=1, mobile=touch)
+        # A desktop browser's window by default; the page scrolls where the screen is smaller.
+        width, height = viewport or (1440, 900)
+        page.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                  deviceScaleFactor=1, mobile=touch)
         if touch:
             page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.touch = touch
@@ -96,11 +97,13 @@ class Calculator:
         return found[nth]
 
     # The edit box of a caption: the mirror gives edit boxes no name, so it is the nearest empty
-    # one to the caption's right on its row, found once while the boxes are still empty.
+    # one to the caption's right on its row (the mirror shows no edit box's text). Its place is
+    # kept: after a dialog the mirror is made anew, without the window's captions for a while.
     def box(self, caption, nth=0):
         if (caption, nth) not in self.boxes:
             nodes = self.nodes()
-            captions = [n for n in nodes if n["role"] == "textbox" and n["value"] == caption]
+            captions = [n for n in nodes if n["role"] == "textbox" and n["value"] == caption
+                        and n["dom"]]
             if len(captions) <= nth:
                 raise LookupError(f"no caption '{caption}' (#{nth})")
             cx, cy = self.centre(captions[nth]["dom"])
@@ -108,9 +111,12 @@ class Calculator:
             for node in nodes:
                 if node["role"] != "textbox" or node["value"] or node["name"] or not node["dom"]:
                     continue
-                x, y = self.centre(node["dom"])
+                try:
+                    x, y = self.centre(node["dom"])
+                except RuntimeError:  # not laid out: a closed dialog's leftovers
+                    continue
                 if x > cx and abs(y - cy) < 20 and (best is None or x < best[0]):
-                    best = (x, node)
+                    best = (x, dict(node, xy=(x, y)))
             if best is None:
                 raise LookupError(f"no edit box beside '{caption}' (#{nth})")
             self.boxes[(caption, nth)] = best[1]
@@ -128,7 +134,7 @@ class Calculator:
         time.sleep(0.15)
 
     def click(self, node):
-        self.press_at(*self.centre(node["dom"]))
+        self.press_at(*(node.get("xy") or self.centre(node["dom"])))
 
     def key(self, name, modifiers=0):
         key, code, vk, text = KEYS[name]
