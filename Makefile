@@ -127,7 +127,7 @@ serve-web:
 test-web:
 	@$(SUBMAKE) deps-web
 	@JOBS=$(JOBS) scripts/web-env.sh sh -c 'scripts/web-build.sh $(WEB_DIST_DIR) && \
-		if $(MAKE) -n test-web-numbers >/dev/null 2>&1; then $(MAKE) --no-print-directory test-web-numbers; fi'
+		if make -n test-web-numbers >/dev/null 2>&1; then make --no-print-directory test-web-numbers; fi'
 	/usr/bin/python3 tests/web/browser_check.py $(WEB_DIST_DIR)
 
 # The .wasm's size raw and compressed, and the page's first paint against a bare Qt window built

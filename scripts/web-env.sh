@@ -22,11 +22,16 @@ esac
 packages=$("$src/scripts/install-deps.sh" --list web-build | sort | tr '\n' ' ')
 wanted="$packages| $(stat -c %Y "$d13_cache/debian13-minbase.tar" 2>/dev/null || echo none)"
 if [ "${CI:-}" = true ]; then
-    d13_start "$src/build/web-root/root"
+    where=$src/build/web-root/root
 else
-    d13_start "$d13_cache/debian13-web-root"
-    d13_keep_root=true
+    where=$d13_cache/debian13-web-root
 fi
+# One run at a time in a root: a second one waits for the first.
+mkdir -p "$(dirname "$where")"
+exec 9>"$where.lock"
+flock 9
+d13_start "$where"
+[ "${CI:-}" = true ] || d13_keep_root=true
 ready=$root.ready
 if [ "${CI:-}" != true ] && [ -f "$ready" ] && [ "$(cat "$ready")" = "$wanted" ] &&
     [ -z "$(find "$ready" -mtime +7)" ]; then
