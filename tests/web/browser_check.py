@@ -105,11 +105,29 @@ def case_division_by_zero(browser, url, _):
     calc.wait_until(lambda: not dialog_text(calc), "the dialog closing")
 
 
+def open_menu_entry(calc, menu):
+    """Opens a menu of the menu bar with a click and takes its first entry from the keyboard:
+    the mirror does not place a menu's entries."""
+    calc.click(calc.control(menu, roles=("menuitem",)))
+    time.sleep(0.3)
+    calc.key("Down")
+    calc.key("Enter")
+
+
+def case_menu_about(browser, url, _):
+    calc = Calculator(browser.page(), url, "es-ES")
+    open_menu_entry(calc, "Sobre..")
+    about = lambda: any(" - Ver 1." in text for text in calc.texts())  # noqa: E731
+    calc.wait_until(about, "the about message")
+    calc.key("Enter")
+    calc.wait_until(lambda: not about(), "the about message closing")
+    time.sleep(0.5)
+    assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
+
+
 def case_menu_salir(browser, url, _):
     calc = Calculator(browser.page(), url, "es-ES")
-    calc.click(calc.control("Archivo"))
-    calc.wait_until(lambda: any(n["name"] == "Salir" for n in calc.nodes()), "the menu open")
-    calc.click(calc.control("Salir"))
+    open_menu_entry(calc, "Archivo")
     calc.wait_until(lambda: calc.page.evaluate(
         f"!document.getElementById('ended').hidden && document.body.innerText.includes('{ENDED}')"),
         "the page saying the program ended")
@@ -119,23 +137,23 @@ def case_menu_salir(browser, url, _):
 
 
 def case_phone_touch(browser, url, shots):
-    # 390 x 844 with touch: a tap in a box edits it, a tap on a caption ends the editing.
+    # 390 x 844 with touch: a tap in a box edits it, a tap on a caption ends the editing (1 of
+    # yours for 4 in the recipe: 25 %). The window scrolls to the boxes past the screen's edge
+    # as the focus moves there.
     calc = Calculator(browser.page(), url, "es-ES", touch=True, viewport=(390, 844))
-    enter(calc, calc.box("Comensales Receta"), "4")
-    calc.fill(calc.box("Tus Comensales"), "6")
-    calc.click(calc.control("Comensales Receta", roles=("textbox",)))
-    calc.wait_text("150,00")
-    # The rightmost box of the window lies past the phone's width: the page scrolls to it.
-    box = calc.box("A", 1)
-    calc.page.send("DOM.scrollIntoViewIfNeeded", backendNodeId=box["dom"])
-    x, y = calc.centre(box["dom"])
-    assert 0 <= x <= 390 and 0 <= y <= 844, (x, y)
-    enter(calc, box, "14")
-    calc.wait_text(need("1,40"))
+    assert calc.page.evaluate("innerWidth") == 390, calc.page.evaluate("innerWidth")
+    box = calc.box("Comensales Receta")
+    assert box["xy"][0] < 390, box["xy"]
+    calc.fill(box, "4")
+    calc.click(calc.control("1º Ingrediente", roles=("textbox",)))
+    calc.wait_text("25,00")
     if shots:  # the README's picture of the page on a phone
-        calc.page.evaluate("window.scrollTo(0, 0)")
-        time.sleep(0.5)
         calc.screenshot(os.path.join(shots, "web-phone.png"))
+    calc.click(box)
+    calc.key("Tab")  # to "Tus Comensales", past the screen's right edge
+    calc.type("6")
+    calc.key("Enter")
+    calc.wait_text("150,00")
 
 
 def case_offline_second_visit(browser, url, _):
@@ -158,6 +176,7 @@ CASES = [
     case_rectangular_mould,
     case_invalid_entry_ok_then_abort,
     case_division_by_zero,
+    case_menu_about,
     case_menu_salir,
     case_phone_touch,
     case_offline_second_visit,

@@ -8,6 +8,7 @@ KEYS = {
     "Tab": ("Tab", "Tab", 9, ""),
     "Backspace": ("Backspace", "Backspace", 8, ""),
     "Space": (" ", "Space", 32, " "),
+    "Down": ("ArrowDown", "ArrowDown", 40, ""),
 }
 
 
