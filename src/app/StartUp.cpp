@@ -18,13 +18,19 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     platform::adoptUserLocale();
 #ifdef __EMSCRIPTEN__
     // In the browser exec() hands control back to the page at once and the program lives on in
-    // the page's events, after this function: the application and the window are never ended.
+    // the page's events, after this function: the application and the window live on the heap.
     static int keptArgc = argc;
-    auto* app = new QApplication(keptArgc, argv);
+    new QApplication(keptArgc, argv);
     prepareApplication();
-    // "Salir" and a closed window end the program as far as a page can.
-    QObject::connect(app, &QGuiApplication::lastWindowClosed, [] { platform::showProgramEnded(); });
+    // "Salir" and a closed window end the program as far as a page can. Closing a dialog must
+    // not count as the last window closing, so the window's own end is what counts.
+    QApplication::setQuitOnLastWindowClosed(false);
     auto* window = new TForm1;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, [] {
+        Form1 = nullptr;
+        platform::showProgramEnded();
+    });
     Form1 = window;
     window->show();
     if (whenShown) whenShown(*window);
