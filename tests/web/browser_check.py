@@ -83,7 +83,7 @@ def case_invalid_entry_ok_then_abort(browser, url, _):
     calc.wait_until(lambda: dialog_text(calc), "the error dialog")
     assert "4x" in dialog_text(calc), dialog_text(calc)
     # The mirror does not place the dialog's buttons: the keyboard answers it, as a person may.
-    calc.key("Enter")  # OK, the default button
+    calc.key("Space")  # OK, which has the focus
     calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after OK")
     # The program goes on: the worked example still computes.
     servings(calc, ",")
@@ -101,8 +101,10 @@ def case_division_by_zero(browser, url, _):
     enter(calc, calc.box("Comensales Receta"), "0")
     calc.wait_until(lambda: dialog_text(calc), "the error dialog")
     assert "division by zero" in dialog_text(calc), dialog_text(calc)
-    calc.key("Enter")  # OK is the default button
+    calc.key("Enter")  # OK, the default button
     calc.wait_until(lambda: not dialog_text(calc), "the dialog closing")
+    time.sleep(0.5)
+    assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
 
 
 def open_menu_entry(calc, menu):

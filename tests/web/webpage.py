@@ -9,6 +9,7 @@ KEYS = {
     "Backspace": ("Backspace", "Backspace", 8, ""),
     "Space": (" ", "Space", 32, " "),
     "Down": ("ArrowDown", "ArrowDown", 40, ""),
+    "Escape": ("Escape", "Escape", 27, ""),
 }
 
 
@@ -127,6 +128,7 @@ class Calculator:
         if self.touch:
             point = [{"x": x, "y": y}]
             self.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=point)
+            time.sleep(0.08)  # a finger's tap, not an instant
             self.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
         else:
             for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
