@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A Debian 13 (trixie) root made with debootstrap, for the scripts that need one on another
 # release: sourced, not run (scripts/test-debian13.sh, scripts/web-env.sh).
 #
@@ -15,12 +16,12 @@
 # afresh, so a package missing from scripts/install-deps.sh still shows. On any exit, processes
 # left in the root are ended and every mount is undone; a failed run leaves its root for a look.
 
-d13_src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 d13_cache=${ZEV_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/zevoderaviz}
 d13_suite=trixie
 d13_started=$SECONDS
 d13_keep_root=false
 d13_mounts=()
+d13_env=()  # more VAR=value for in_root's environment
 
 # Progress goes to standard error: a caller's last line of output stays its own.
 d13_say() { printf '== debian13 [%4ds] %s\n' $((SECONDS - d13_started)) "$*" >&2; }
@@ -106,6 +107,6 @@ d13_bind() {  # d13_bind DIR [ro]
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 CI="${CI:-}" TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        DEBIAN_FRONTEND=noninteractive ${d13_env[@]+"${d13_env[@]}"} \
+        DEBIAN_FRONTEND=noninteractive "${d13_env[@]}" \
         /bin/bash -euo pipefail -c "$1"
 }

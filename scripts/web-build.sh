@@ -19,7 +19,8 @@ started=$SECONDS
 say() { printf '== web [%4ds] %s\n' $((SECONDS - started)) "$*" >&2; }
 
 qt=$("$src/scripts/web-qt.sh")
-export EMSDK=$(dirname "$qt")/emsdk  # made by web-qt.sh: how Qt's rules find emscripten
+EMSDK=$(dirname "$qt")/emsdk  # made by web-qt.sh: how Qt's rules find emscripten
+export EMSDK
 say "Qt for WebAssembly: $qt"
 
 # Debian's emscripten ships its system libraries built (libc++ with wasm exceptions among them)
