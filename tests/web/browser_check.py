@@ -140,7 +140,8 @@ def case_menu_salir(browser, url, _):
 
 def case_phone_touch(browser, url, shots):
     # 390 x 844 with touch: a tap in a box edits it, a tap on a caption ends the editing (1 of
-    # yours for 4 in the recipe: 25 %). The window scrolls to the boxes past the screen's edge
+    # yours for 4 in the recipe: 25 %). A tap does not select the box's text yet (the mouse's
+    # click does): the text is selected from the keyboard here. The window scrolls to the boxes past the screen's edge
     # as the focus moves there.
     calc = Calculator(browser.page(), url, "es-ES", touch=True, viewport=(390, 844))
     assert calc.page.evaluate("innerWidth") == 390, calc.page.evaluate("innerWidth")
