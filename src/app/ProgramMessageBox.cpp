@@ -42,6 +42,9 @@ void ProgramMessageBox::runThen(std::function<void()> whenClosed) {
         if (whenClosed) whenClosed();
     });
     open();
+    // Shown this way, the box leaves the focus on the last button added (Abort) in the browser:
+    // Enter and Space must press OK, as in the modal loop.
+    if (QPushButton* button = defaultButton()) button->setFocus(Qt::OtherFocusReason);
 }
 
 bool ProgramMessageBox::event(QEvent* event) {

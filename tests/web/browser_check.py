@@ -101,7 +101,7 @@ def case_division_by_zero(browser, url, _):
     enter(calc, calc.box("Comensales Receta"), "0")
     calc.wait_until(lambda: dialog_text(calc), "the error dialog")
     assert "division by zero" in dialog_text(calc), dialog_text(calc)
-    calc.key("Enter")  # OK, the default button
+    calc.key("Escape")  # counts as OK
     calc.wait_until(lambda: not dialog_text(calc), "the dialog closing")
     time.sleep(0.5)
     assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
