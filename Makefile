@@ -10,7 +10,7 @@ SUBMAKE = $(MAKE) --no-print-directory
 
 .PHONY: all deps deps-run deps-package deps-windows program build run test test-release test-asan \
 	bench fuzz package test-debian13 soak format clean windows-program windows test-windows \
-	test-windows-package bench-windows
+	test-windows-package bench-windows deps-web web serve-web test-web bench-web
 
 all: program
 
@@ -23,6 +23,9 @@ deps-package:
 
 deps-windows:
 	@scripts/install-deps.sh windows
+
+deps-web:
+	@scripts/install-deps.sh web
 
 deps:
 	@scripts/install-deps.sh test
@@ -111,6 +114,36 @@ bench-windows:
 	qt=$$(scripts/windows-qt.sh) && ZEV_QT_WINDOWS=$$qt cmake --preset windows-test
 	cmake --build --preset windows-test -j $(JOBS) --target startup_probe_app startup_probe_floor
 	scripts/bench-windows.sh build/windows-test
+
+# The program for the browser: one folder of static files, whose path is the last line printed.
+# Built here on Debian 13, in a Debian 13 root on Debian 12 (scripts/web-env.sh); Qt for
+# WebAssembly from ZEV_QT_WEB_ARCHIVE or from Debian's source (scripts/web-qt.sh).
+WEB_DIST_DIR ?= build/web-dist
+WEB_PORT ?= 8080
+export URL_Sitio ZEV_ABOUT_ATTRIBUTION
+web:
+	@$(SUBMAKE) deps-web
+	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR)
+
+# That folder on http://127.0.0.1:$(WEB_PORT)/ until Ctrl+C (not built first).
+serve-web:
+	/usr/bin/python3 scripts/web-serve.py $(WEB_DIST_DIR) --port $(WEB_PORT)
+
+# "make web", then the page in headless Chromium: the calculations, the dialogs, a phone, offline.
+# On Debian 12 the number core's suites under Node run in the same Debian 13 root, when the
+# project has them (make test-web-numbers).
+test-web:
+	@$(SUBMAKE) deps-web
+	@JOBS=$(JOBS) scripts/web-env.sh sh -c 'scripts/web-build.sh $(WEB_DIST_DIR) && \
+		if make -n test-web-numbers >/dev/null 2>&1; then make --no-print-directory test-web-numbers; fi'
+	/usr/bin/python3 tests/web/browser_check.py $(WEB_DIST_DIR)
+
+# The .wasm's size raw and compressed, and the page's first paint against a bare Qt window built
+# the same way.
+bench-web:
+	@$(SUBMAKE) deps-web
+	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR) --with-floor
+	/usr/bin/python3 bench/web/first_paint.py $(WEB_DIST_DIR)
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

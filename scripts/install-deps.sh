@@ -11,6 +11,11 @@
 #   install-deps.sh windows   what building for Windows and its tests under Wine need ("make
 #                             windows", "make test-windows"); Wine's 64-bit side only
 #   install-deps.sh debian13  what checking a fresh Debian 13 root needs ("make test-debian13")
+#   install-deps.sh web       the program for the browser and its check in headless Chromium
+#                             ("make web", "make test-web"): on Debian 13 and Ubuntu 24.04 the
+#                             build itself; on Debian 12, whose emscripten is too old, what makes
+#                             a Debian 13 root to build in
+#   install-deps.sh web-build what building for the browser needs (installed in that root)
 #   install-deps.sh --list LEVEL   prints the level's packages for this release and installs nothing
 #
 # ZEV_OS_RELEASE names another os-release file to decide by (the tests use it).
@@ -95,13 +100,35 @@ debian13_packages=(
     debootstrap git
 )
 
+# The program for the browser: Emscripten, a host Qt of the same version as the Qt for WebAssembly
+# (Debian 13's 6.8), the number core's suites under Node, and building that Qt from Debian's
+# qt6-base source when no ready archive is given (scripts/web-qt.sh).
+web_build_packages=(
+    make cmake ninja-build emscripten nodejs python3
+    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
+    googletest libfast-float-dev
+    dpkg-dev perl xz-utils
+)
+# Serving the page and checking it in headless Chromium through the DevTools protocol.
+web_check_packages=(
+    chromium python3-websocket
+)
+# Debian 12's emscripten (3.1.6) is older than any Qt 6 of Debian's accepts: there the build runs
+# in a Debian 13 root (scripts/debian13-root.sh).
+case "$names" in
+    bookworm) web_packages=(debootstrap git xz-utils python3 "${web_check_packages[@]}") ;;
+    trixie) web_packages=("${web_build_packages[@]}" "${web_check_packages[@]}") ;;
+esac
+
 case "${1:-test}" in
     run) packages=("${run_packages[@]}") ;;
     package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
     test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
     windows) packages=("${run_packages[@]}" "${windows_packages[@]}") ;;
     debian13) packages=("${debian13_packages[@]}") ;;
-    *) echo "usage: $0 [--list] [run|package|test|windows|debian13]" >&2; exit 2 ;;
+    web) packages=("${web_packages[@]}") ;;
+    web-build) packages=("${web_build_packages[@]}") ;;
+    *) echo "usage: $0 [--list] [run|package|test|windows|debian13|web|web-build]" >&2; exit 2 ;;
 esac
 
 if $list_only; then

@@ -6,14 +6,32 @@
 
 namespace ErrorDialog {
 
-Choice ask(const std::string& text) {
-    // Taken with its length: a NUL in the user's text does not end it.
-    ProgramMessageBox box(QMessageBox::Critical, QString::fromStdString(text));
+namespace {
+
+// The name by which tests find it, and Abort to the right of OK.
+QPushButton* prepare(ProgramMessageBox& box) {
     box.setObjectName(QStringLiteral("ErrorDialog"));
     QPushButton* abort = box.addButton(QStringLiteral("Abort"), QMessageBox::ActionRole);
     abort->setObjectName(QStringLiteral("abort"));
+    return abort;
+}
+
+}  // namespace
+
+// The text is taken with its length: a NUL in the user's text does not end it.
+Choice ask(const std::string& text) {
+    ProgramMessageBox box(QMessageBox::Critical, QString::fromStdString(text));
+    QPushButton* abort = prepare(box);
     box.run();
     return box.clickedButton() == abort ? Choice::Abort : Choice::Ok;
+}
+
+void askThen(const std::string& text, std::function<void(Choice)> whenAnswered) {
+    auto* box = new ProgramMessageBox(QMessageBox::Critical, QString::fromStdString(text));
+    QPushButton* abort = prepare(*box);
+    box->runThen([box, abort, whenAnswered] {
+        whenAnswered(box->clickedButton() == abort ? Choice::Abort : Choice::Ok);
+    });
 }
 
 }  // namespace ErrorDialog

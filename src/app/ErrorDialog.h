@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // The modal error dialog: titled with the application's name, the error icon, the given text as
@@ -11,5 +12,9 @@ namespace ErrorDialog {
 enum class Choice { Ok, Abort };
 
 Choice ask(const std::string& text);
+
+// The same dialog without waiting (the browser's way): returns at once, and `whenAnswered` gets
+// the choice once the dialog has closed.
+void askThen(const std::string& text, std::function<void(Choice)> whenAnswered);
 
 }  // namespace ErrorDialog

@@ -11,7 +11,9 @@ class ErrorReport {
     static ErrorReport& instance();
 
     // Returns after OK; does not return after Abort or for an error raised while the dialog is
-    // open. The message may hold any character, NUL and CR included, and is shown as it is.
+    // open. In the browser it returns once the dialog is open, and OK or Abort is acted on when
+    // the dialog closes. The message may hold any character, NUL and CR included, and is shown
+    // as it is.
     void report(std::string_view message);
 
     // The dialog's whole body: the message with a final full stop, an empty line, then the two

@@ -32,6 +32,21 @@ void ProgramMessageBox::run() {
     if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+void ProgramMessageBox::runThen(std::function<void()> whenClosed) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QDialog::finished, this, [active, focused, whenClosed] {
+        if (active) active->activateWindow();
+        if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
+        if (whenClosed) whenClosed();
+    });
+    open();
+    // Shown this way, the box leaves the focus on the last button added (Abort) in the browser:
+    // Enter and Space must press OK, as in the modal loop.
+    if (QPushButton* button = defaultButton()) button->setFocus(Qt::OtherFocusReason);
+}
+
 bool ProgramMessageBox::event(QEvent* event) {
     const bool handled = QMessageBox::event(event);
     // Qt sizes the box anew at each layout request, from the label or the area in its place.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMessageBox>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -20,6 +21,11 @@ class ProgramMessageBox : public QMessageBox {
     // Shows it modally: every window of the program is disabled meanwhile, and the window that
     // was active and its focused control get both back when it closes.
     void run();
+
+    // The same without waiting, for the browser, where a nested event loop cannot run: returns
+    // at once, and `whenClosed` runs once the box has closed and the focus is back. The box must
+    // be made with new; it deletes itself afterwards.
+    void runThen(std::function<void()> whenClosed);
 
   protected:
     bool event(QEvent* event) override;

@@ -9,10 +9,33 @@
 #include "Unit1.h"
 #include "platform/DpiAwareness.h"
 #include "platform/UserSeparators.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/ProgramEndWeb.h"
+#endif
 
 int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {
     platform::prepareDpiAwareness();
     platform::adoptUserLocale();
+#ifdef __EMSCRIPTEN__
+    // In the browser exec() hands control back to the page at once and the program lives on in
+    // the page's events, after this function: the application and the window live on the heap.
+    static int keptArgc = argc;
+    new QApplication(keptArgc, argv);
+    prepareApplication();
+    // "Salir" and a closed window end the program as far as a page can. Closing a dialog must
+    // not count as the last window closing, so the window's own end is what counts.
+    QApplication::setQuitOnLastWindowClosed(false);
+    auto* window = new TForm1;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(window, &QObject::destroyed, [] {
+        Form1 = nullptr;
+        platform::showProgramEnded();
+    });
+    Form1 = window;
+    window->show();
+    if (whenShown) whenShown(*window);
+    return QApplication::exec();
+#else
     QApplication app(argc, argv);
     prepareApplication();
 
@@ -23,6 +46,7 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     const int exitCode = QApplication::exec();
     Form1 = nullptr;  // the window ends with this function
     return exitCode;
+#endif
 }
 
 void prepareApplication() {

@@ -19,6 +19,11 @@ cases=(
     "debian 12 bookworm|test|libfast-float-dev|"
     # Wine's 64-bit side alone: machines that run no 32-bit programs build and test Windows too
     "debian 12 bookworm|windows|wine64 nsis|wine32:i386 wine32"
+    # the browser build: natively where Debian 13's emscripten is, in a Debian 13 root on Debian 12
+    "debian 13 trixie|web|emscripten nodejs qt6-base-private-dev libfast-float-dev chromium python3-websocket|debootstrap"
+    "ubuntu 24.04 noble|web|emscripten qt6-base-dev-tools chromium|debootstrap"
+    "debian 12 bookworm|web|debootstrap chromium python3-websocket|emscripten qt6-base-dev"
+    "debian 12 bookworm|web-build|emscripten cmake ninja-build dpkg-dev googletest|chromium"
 )
 for case in "${cases[@]}"; do
     bad=0
