@@ -2,7 +2,8 @@
 # What a newcomer does on a fresh minimal Debian 13, checked from start to end: in a new
 # debootstrap root (--variant=minbase) it installs make, git and sudo as README says, clones the
 # current commit, and runs there the dependency install, the optimised build with its whole test
-# suite, "make package", and the install of that package into the same root.
+# suite (whose package check runs "make package"), and the install of that package into the same
+# root.
 #
 #   test-debian13.sh [WORK_DIR]      default build/debian13; needs root and debootstrap
 #
@@ -33,9 +34,11 @@ say "make deps"
 in_root 'cd /root/zevoderaviz && make deps'
 say "make test-release"
 in_root 'cd /root/zevoderaviz && make test-release'
-say "make package and install it"
-in_root 'cd /root/zevoderaviz && deb=$(make package | tail -n 1) && apt-get install -y -q "$deb" &&
-    dpkg-query -W zevoderaviz && test -x /usr/bin/zevoderaviz'
+# The suite's package check has just run "make package" as a user does; its package is the one
+# installed, rather than a third build of the program.
+say "install the package that make package built in the suite"
+in_root 'cd /root/zevoderaviz && deb=$(ls build/release/tests/install/deb/zevoderaviz_*.deb) &&
+    apt-get install -y -q "./$deb" && dpkg-query -W zevoderaviz && test -x /usr/bin/zevoderaviz'
 # The installed program opens its window and stays up until told to go.
 in_root 'status=0; QT_QPA_PLATFORM=offscreen timeout 5 zevoderaviz || status=$?; test $status -eq 124'
 say "passed: Debian 13 ($d13_suite), commit $commit"
