@@ -45,6 +45,7 @@ void EditBox::focusInEvent(QFocusEvent* event) {
     hasFocusIn_ = true;
     if (std::exchange(selectWhenFocusArrives_, false)) {
         selectAll();
+        tappedSinceFocus_ = false;
         return;
     }
     switch (event->reason()) {
@@ -56,11 +57,12 @@ void EditBox::focusInEvent(QFocusEvent* event) {
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
             // Coming back to the window or from a menu keeps the selection the user had.
-            break;
+            return;
         default:
             selectAll();
             break;
     }
+    tappedSinceFocus_ = false;
 }
 
 void EditBox::focusOutEvent(QFocusEvent* event) {
@@ -79,6 +81,17 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     }
     // A focus loss only counts while the window is active and still on screen (not closing).
     if (window()->isActiveWindow() && window()->isVisible()) finishEditing();
+}
+
+void EditBox::mousePressEvent(QMouseEvent* event) {
+    // On a touch screen the box may have the focus before the user ever touched it (the first
+    // box at start-up, or one reached with the keyboard's next key): the first tap on it is the
+    // user coming to it, and selects its text like a click that brings the focus; later taps
+    // place the cursor as usual.
+    if (event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen &&
+        event->button() == Qt::LeftButton && !std::exchange(tappedSinceFocus_, true))
+        selectAllOnRelease_ = true;
+    QLineEdit::mousePressEvent(event);
 }
 
 void EditBox::mouseReleaseEvent(QMouseEvent* event) {

@@ -10,6 +10,8 @@
 //   (PressEndsEditing.h).
 // It reports it every time, changed text or not, and never while typing, when the window is
 // deactivated or reactivated, when a menu opens or when the window closes.
+// Its whole text is selected when the focus arrives (a click: when the button is released), and
+// on a touch screen at the first tap after the focus arrived.
 // Qt's editingFinished does not fit: it fires on the press of Return, and on focus loss only
 // when the text changed.
 class EditBox : public QLineEdit {
@@ -31,6 +33,7 @@ class EditBox : public QLineEdit {
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
@@ -38,4 +41,5 @@ class EditBox : public QLineEdit {
     bool selectAllOnRelease_ = false;
     bool hasFocusIn_ = false;
     bool selectWhenFocusArrives_ = false;
+    bool tappedSinceFocus_ = false;
 };

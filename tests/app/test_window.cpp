@@ -178,6 +178,27 @@ class WindowTest : public QObject {
                     w.label("Label29")->rect()));
     }
 
+    // On a touch screen the first box has the focus from the start but not yet the user's
+    // finger: the first tap on it selects its text, so that a digit typed replaces it; the next
+    // tap places the cursor, as on any text field.
+    void firstTapOnAFocusedBoxSelectsItsText() {
+        WindowFixture w;
+        QPointingDevice* finger = QTest::createTouchDevice();
+        EditBox* edit1 = w.box("edit1");
+        const auto tap = [&](QPoint at) {
+            QTest::touchEvent(edit1, finger).press(0, at, edit1);
+            QTest::touchEvent(edit1, finger).release(0, at, edit1);
+        };
+        tap(edit1->rect().center());
+        QCOMPARE(QApplication::focusWidget(), edit1);
+        QCOMPARE(edit1->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(edit1, "4");
+        QCOMPARE(edit1->text(), QStringLiteral("4"));
+        // Elsewhere in the box: two taps on one spot would make a double tap, which selects.
+        tap(edit1->rect().center() - QPoint(edit1->width() / 4, 0));
+        QVERIFY(!edit1->hasSelectedText());
+    }
+
     void tabOrderCyclesThroughTheBoxes() {
         WindowFixture w;
         const QStringList order{

@@ -139,15 +139,17 @@ def case_menu_salir(browser, url, _):
 
 
 def case_phone_touch(browser, url, shots):
-    # 390 x 844 with touch: a tap in a box edits it, a tap on a caption ends the editing (1 of
-    # yours for 4 in the recipe: 25 %). A tap does not select the box's text yet (the mouse's
-    # click does): the text is selected from the keyboard here. The window scrolls to the boxes past the screen's edge
-    # as the focus moves there.
+    # 390 x 844 with touch: the first tap on a box selects its text, so what is typed replaces it
+    # (the first box has the focus from the start, but not yet the user's tap), and a tap on a
+    # caption ends the editing (1 of yours for 4 in the recipe: 25 %; "41" or "14" would give
+    # another figure). The window scrolls to the boxes past the screen's edge as the focus moves
+    # there.
     calc = Calculator(browser.page(), url, "es-ES", touch=True, viewport=(390, 844))
     assert calc.page.evaluate("innerWidth") == 390, calc.page.evaluate("innerWidth")
     box = calc.box("Comensales Receta")
     assert box["xy"][0] < 390, box["xy"]
-    calc.fill(box, "4")
+    calc.click(box)
+    calc.type("4")
     calc.click(calc.control("1º Ingrediente", roles=("textbox",)))
     calc.wait_text("25,00")
     if shots:  # the README's picture of the page on a phone
