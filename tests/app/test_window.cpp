@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QStyleHints>
 
 #include "DesktopLooks.h"
 #include "PictureBox.h"
@@ -194,7 +195,10 @@ class WindowTest : public QObject {
         QCOMPARE(edit1->selectedText(), QStringLiteral("1"));
         QTest::keyClicks(edit1, "4");
         QCOMPARE(edit1->text(), QStringLiteral("4"));
-        // Elsewhere in the box: two taps on one spot would make a double tap, which selects.
+        // A later tap, made as a tap of its own: two taps within the double-click time make a
+        // double tap, which selects a word, and how far apart they may be differs between Qt
+        // releases.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
         tap(edit1->rect().center() - QPoint(edit1->width() / 4, 0));
         QVERIFY(!edit1->hasSelectedText());
     }
