@@ -6,7 +6,7 @@
 # number core's errors. Emscripten's JavaScript-based exceptions, not -fwasm-exceptions: Qt for
 # WebAssembly is built with the JavaScript-based setjmp/longjmp and exception helpers, which the
 # native wasm ones cannot be linked with.
-qt_add_executable(zevoderaviz main.cpp)
+qt_add_executable(zevoderaviz form/main.cpp)
 target_link_libraries(zevoderaviz PRIVATE zevoderaviz_app)
 
 # The bare window "make bench-web" measures the program against, built the same way on demand.

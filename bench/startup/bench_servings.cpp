@@ -22,7 +22,6 @@
 
 #include "ActiveWindow.h"
 #include "EditBox.h"
-#include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
 #include "numbers/numbers.h"
@@ -45,11 +44,11 @@ void setTexts(std::initializer_list<std::pair<const char*, const char*>> texts) 
 }
 
 QString amount(double value) {
-    return QString::fromStdString(numbers::formatAmount(value, numberSettings()));
+    return QString::fromStdString(numbers::formatAmount(value, window->numberFormat()));
 }
 
 QString need(double value) {
-    return QString::fromStdString(numbers::needText(value, numberSettings()));
+    return QString::fromStdString(numbers::needText(value, window->numberFormat()));
 }
 
 double threadCpuSeconds() {

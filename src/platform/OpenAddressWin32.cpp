@@ -1,6 +1,5 @@
 // Windows only: the shell opens the address with its default action, as Explorer would. Plain
 // Win32, so that it builds and is checked without Qt.
-#ifdef _WIN32
 #include <windows.h>
 
 #include <shellapi.h>
@@ -42,4 +41,3 @@ bool openAddressWithSystem(std::string_view utf8) {
 }
 
 }  // namespace platform
-#endif

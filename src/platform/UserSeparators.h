@@ -12,4 +12,7 @@ void adoptUserLocale();
 // that fails leaves that separator at its default ('.' and ',').
 numbers::NumberFormat readUserSeparators();
 
+// Where the window gets its separators from: readUserSeparators, or a test's fixed pair.
+using SeparatorSource = numbers::NumberFormat (*)();
+
 }  // namespace platform

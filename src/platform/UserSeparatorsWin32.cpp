@@ -1,6 +1,5 @@
 // Windows only: the separators come from the thread's locale, which start-up sets to the
 // user's default locale, so each later reading sees the user's latest customisations.
-#ifdef _WIN32
 #include <windows.h>
 
 #include "platform/UserSeparators.h"
@@ -31,4 +30,3 @@ numbers::NumberFormat readUserSeparators() {
 }
 
 }  // namespace platform
-#endif

@@ -42,7 +42,7 @@ struct Section {
 
     // Runs the current row of a slot whose data came from addColumns() and row(), with the given
     // separators in place.
-    void checkRow(SeparatorSource separators = &pointAndComma) const {
+    void checkRow(platform::SeparatorSource separators = &pointAndComma) const {
         QFETCH(QStringList, boxes);
         QFETCH(QString, finished);
         QFETCH(QString, error);
@@ -53,7 +53,7 @@ struct Section {
   private:
     // The other sections' boxes hold a text the entry rule rejects: a handler of this section
     // that read one of them would show an entry error.
-    void finishAndCheck(SeparatorSource separators, const QStringList& texts,
+    void finishAndCheck(platform::SeparatorSource separators, const QStringList& texts,
                         const QString& finished, const QString& error,
                         const QStringList& captions) const {
         WindowFixture w(separators);

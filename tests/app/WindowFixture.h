@@ -20,7 +20,6 @@
 
 #include "ActiveWindow.h"
 #include "EditBox.h"
-#include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
 #include "WindowPlacement.h"
@@ -34,31 +33,14 @@ inline numbers::NumberFormat commaAndPoint() {
     return {',', '.'};
 }
 
-// Puts `source` in place of the user's regional settings for as long as it lives, and reads it;
-// the user's own settings come back when it ends, also when a check fails half-way.
-class SeparatorsInPlace {
-  public:
-    explicit SeparatorsInPlace(SeparatorSource source) {
-        setSeparatorSource(source);
-        readNumberSettings();
-    }
-    ~SeparatorsInPlace() {
-        setSeparatorSource(&platform::readUserSeparators);
-        readNumberSettings();
-    }
-    SeparatorsInPlace(const SeparatorsInPlace&) = delete;
-    SeparatorsInPlace& operator=(const SeparatorsInPlace&) = delete;
-};
-
 // The real window, shown offscreen and active, ready for real key and mouse events, with the
-// given separators in place of the user's for its lifetime.
+// given separators in place of the user's.
 class WindowFixture {
   public:
-    explicit WindowFixture(SeparatorSource separators = &pointAndComma) : separators_(separators) {
+    explicit WindowFixture(platform::SeparatorSource separators = &pointAndComma) {
         static const bool prepared = (prepareApplication(), true);
         Q_UNUSED(prepared);
-        readNumberSettings();  // prepareApplication() read the user's, the first time
-        form = std::make_unique<TForm1>();
+        form = std::make_unique<TForm1>(separators);
         form->show();
         if (!waitUntilActive()) qFatal("the window never became active");
     }
@@ -86,10 +68,6 @@ class WindowFixture {
     // After a dialog the window gets the activation back; a user's next key waits for that.
     bool waitUntilActive() const { return ::waitUntilActive(*form); }
 
-  private:
-    SeparatorsInPlace separators_;  // outlives the window
-
-  public:
     std::unique_ptr<TForm1> form;
 
   private:
@@ -110,10 +88,13 @@ inline QMargins lateThickFrame(const QWindow* window) {
 // Puts that frame in place of the platform's for as long as it lives.
 class LateFrameInPlace {
   public:
-    LateFrameInPlace() { setFrameReader(&lateThickFrame); }
-    ~LateFrameInPlace() { setFrameReader(nullptr); }
+    LateFrameInPlace() : previous_(setFrameReader(&lateThickFrame)) {}
+    ~LateFrameInPlace() { setFrameReader(previous_); }
     LateFrameInPlace(const LateFrameInPlace&) = delete;
     LateFrameInPlace& operator=(const LateFrameInPlace&) = delete;
+
+  private:
+    FrameReader previous_;
 };
 
 // The whole frame of a window, as the program counts it, and whether it lies on its screen.

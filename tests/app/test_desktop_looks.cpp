@@ -14,8 +14,9 @@
 #include "ControlRoles.h"
 #include "DesktopFit.h"
 #include "DesktopLooks.h"
-#include "ReadableCaptions.h"
+#include "ReadableLabels.h"
 #include "WindowFixture.h"
+#include "ui_TForm1.h"
 
 namespace {
 

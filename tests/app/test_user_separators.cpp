@@ -9,6 +9,12 @@ namespace {
 numbers::NumberFormat pointAndQuote() {
     return {'.', '\''};
 }
+
+// The user's settings as a test changes them while the window runs.
+numbers::NumberFormat userSettings;
+numbers::NumberFormat currentUserSettings() {
+    return userSettings;
+}
 }  // namespace
 
 class UserSeparatorsTest : public QObject {
@@ -34,11 +40,12 @@ class UserSeparatorsTest : public QObject {
     // A change of the user's settings reaches the window as a locale change: later conversions
     // use the new separators, captions already shown keep the old ones.
     void settingsReadAgainOnLocaleChange() {
-        WindowFixture w(&platform::readUserSeparators);
+        userSettings = commaAndPoint();
+        WindowFixture w(&currentUserSettings);
         w.setTexts({{"edit1", "4"}, {"edit2", "6"}});
         w.enterIn("edit2");
         QCOMPARE(w.caption("Result0"), QStringLiteral("150,00"));
-        setSeparatorSource(&pointAndQuote);
+        userSettings = pointAndQuote();
         QEvent change(QEvent::LocaleChange);
         QApplication::sendEvent(w.form.get(), &change);
         QCOMPARE(w.caption("Result0"), QStringLiteral("150,00"));

@@ -34,7 +34,6 @@ void chooseSalir(QWidget& form) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    setSeparatorSource(&pointAndComma);
     prepareApplication();
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
 
@@ -48,7 +47,7 @@ int main(int argc, char* argv[]) {
         return 3;
     }
 
-    TForm1 form;
+    TForm1 form(&pointAndComma);
     form.show();
     if (!waitUntilActive(form)) return 2;
     auto* edit1 = form.findChild<EditBox*>(QStringLiteral("edit1"));

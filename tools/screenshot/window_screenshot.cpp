@@ -18,7 +18,6 @@
 
 #include "ActiveWindow.h"
 #include "EditBox.h"
-#include "NumberSettings.h"
 #include "StartUp.h"
 #include "Unit1.h"
 #include "numbers/numbers.h"
@@ -67,11 +66,11 @@ void typeAndSave(TForm1& form, const QString& output) {
     const auto caption = [&form](const char* name) {
         return form.findChild<QLabel*>(QString::fromLatin1(name))->text();
     };
-    const auto amount = [](double value) {
-        return QString::fromStdString(numbers::formatAmount(value, numberSettings()));
+    const auto amount = [&form](double value) {
+        return QString::fromStdString(numbers::formatAmount(value, form.numberFormat()));
     };
-    const auto need = [](double value) {
-        return QString::fromStdString(numbers::needText(value, numberSettings()));
+    const auto need = [&form](double value) {
+        return QString::fromStdString(numbers::needText(value, form.numberFormat()));
     };
     for (const char* name : {"Result0", "Result1", "Result2", "Result3"})
         std::printf("%s: %s\n", name, caption(name).toUtf8().constData());

@@ -13,7 +13,6 @@
 #include <string_view>
 #include <utility>
 
-#include "NumberSettings.h"
 #include "RandomUser.h"
 #include "StartUp.h"
 #include "Unit1.h"
@@ -46,11 +45,10 @@ inline int runRandomUserChild(int argc, char* argv[]) {
     const numbers::NumberFormat pairs[] = {
         {'.', ','}, {',', '.'}, {',', ' '}, {'.', '.'}, {',', '\''}};
     random_child::separators = pairs[choose() % std::size(pairs)];
-    setSeparatorSource(&random_child::chosenSeparators);
     platform::setAddressOpener(&random_child::noBrowser);
     prepareApplication();
 
-    TForm1 form;
+    TForm1 form(&random_child::chosenSeparators);
     form.show();
     if (!QTest::qWaitForWindowActive(&form)) {
         std::printf("FAIL the window never became active\n");

@@ -29,8 +29,6 @@ QRect globalRect(const QWidget* w) {
 class PastedMessagesTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { setSeparatorSource(&pointAndComma); }
-
     void messageQuotesThePastedTextAsTyped_data() {
         QTest::addColumn<QString>("pasted");
         QTest::newRow("NUL inside") << QStringLiteral("12") + QChar(0) + QStringLiteral("34");

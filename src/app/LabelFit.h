@@ -1,6 +1,0 @@
-#pragma once
-
-class QLabel;
-
-// Layout: the label takes the size of its one-line caption, its left edge in place.
-void fitToText(QLabel* label);

@@ -1,0 +1,85 @@
+#include "Unit1.h"
+
+#include <QVariant>
+
+#include "DesktopFit.h"
+#include "PressEndsEditing.h"
+#include "platform/SettingsChanges.h"
+#include "ui_TForm1.h"
+
+TForm1::TForm1(platform::SeparatorSource separators, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separators_(separators) {
+    ui->setupUi(this);
+    readSeparators();
+    // Windows announces new regional settings in a message of its own, not as a LocaleChange.
+    platform::watchSettingsChanges(this, [this] { readSeparators(); });
+    // The fit to the desktop classifies the controls: the press filters below ask it.
+    fit_ =
+        new DesktopFit(this, ui->clientArea, ui->MainMenu1, property("storedPosition").toPoint());
+
+    bindEditingDone();
+    installMouseFilters();
+    bindMenu();
+
+    // The focus starts in the first box with its text selected, ready to be typed over.
+    ui->edit1->setFocus(Qt::OtherFocusReason);
+    ui->edit1->selectAll();
+}
+
+TForm1::~TForm1() = default;
+
+double TForm1::layoutFactor() const {
+    return fit_->layoutFactor();
+}
+
+// Each box's editing-done event runs the handler named after it.
+void TForm1::bindEditingDone() {
+    const std::pair<EditBox*, Handler> bindings[] = {
+        {ui->edit1, &TForm1::edit1EditingDone},
+        {ui->edit2, &TForm1::edit2EditingDone},
+        {ui->Ingrediente_1, &TForm1::Ingrediente_1EditingDone},
+        {ui->Ingrediente_2, &TForm1::Ingrediente_2EditingDone},
+        {ui->Ingrediente_3, &TForm1::Ingrediente_3EditingDone},
+        {ui->Edit6, &TForm1::Edit6EditingDone},
+        {ui->Edit7, &TForm1::Edit7EditingDone},
+        {ui->Edit8, &TForm1::Edit8EditingDone},
+        {ui->Edit9, &TForm1::Edit9EditingDone},
+        {ui->Edit10, &TForm1::Edit10EditingDone},
+        {ui->Cuad_1, &TForm1::Cuad_1EditingDone},
+        {ui->Cuad_2, &TForm1::Cuad_2EditingDone},
+        {ui->Cuad_3, &TForm1::Cuad_3EditingDone},
+        {ui->Cuad_4, &TForm1::Cuad_4EditingDone},
+        {ui->Cuad_5, &TForm1::Cuad_5EditingDone},
+        {ui->Cuad_6, &TForm1::Cuad_6EditingDone},
+        {ui->Cuad_7, &TForm1::Cuad_7EditingDone},
+    };
+    for (const auto& [box, handler] : bindings)
+        box->setEditingDoneHandler([this, box, handler] { (this->*handler)(box); });
+}
+
+// The separators every later conversion uses; the boxes' keypad key types the decimal one.
+void TForm1::readSeparators() {
+    numberFormat_ = separators_();
+    for (EditBox* box : findChildren<EditBox*>())
+        box->setDecimalSeparator(numberFormat_.decimalSeparator);
+}
+
+// The two kinds of mouse filter, in the one order that gives the logo its behaviour: a press on
+// the logo first ends editing in the focused box (its handler runs at the press), then the
+// logo's click begins, and a dialog opened by that handler drops the click. Qt asks the filter
+// installed last first, so the click filters go in after the press filters.
+void TForm1::installMouseFilters() {
+    // Labels and the logo cannot take the focus, so pressing one ends editing in the focused
+    // box. The two static texts are links that count as focusable: pressing them ends nothing.
+    auto* pressFilter = new PressEndsEditing(this);
+    for (const FormControl& control : fit_->controls()) {
+        if (pressEndsEditing(control.role)) pressFilter->watch(control.widget);
+    }
+    bindLinkClicks();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    // The user's regional settings changed: later conversions use the new separators.
+    if (event->type() == QEvent::LocaleChange) readSeparators();
+    QMainWindow::changeEvent(event);
+}
