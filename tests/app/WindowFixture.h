@@ -104,6 +104,15 @@ inline QRect wholeFrame(QWidget* window) {
 inline bool frameOnScreen(QWidget* window) {
     return availableAreaOf(window).contains(wholeFrame(window));
 }
+// Both, for the message of a check on frameOnScreen.
+inline QByteArray frameReport(QWidget* window) {
+    const auto text = [](QRect r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    return ("frame " + text(wholeFrame(window)) + " in the free area " +
+            text(availableAreaOf(window)))
+        .toUtf8();
+}
 
 // The captions of a section's labels before any calculation wrote them.
 inline const QString n = QStringLiteral("Necesitas:");  // a need label

@@ -70,15 +70,7 @@ class ScreenFitTest : public QObject {
 
     void wholeFrameOnScreen() {
         WindowFixture w;
-        const QRect available = w.form->screen()->availableGeometry();
-        QVERIFY2(available.contains(w.form->frameGeometry()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4 on %5x%6")
-                                .arg(w.form->frameGeometry().x())
-                                .arg(w.form->frameGeometry().y())
-                                .arg(w.form->frameGeometry().width())
-                                .arg(w.form->frameGeometry().height())
-                                .arg(available.width())
-                                .arg(available.height())));
+        QVERIFY2(frameOnScreen(w.form.get()), frameReport(w.form.get()).constData());
     }
 
     // A window manager that draws a frame thicker than the program's estimate, and tells of it
@@ -87,11 +79,7 @@ class ScreenFitTest : public QObject {
     void titleBarOnScreenWithALateFrame() {
         LateFrameInPlace frame;
         WindowFixture w;
-        QTRY_VERIFY2(frameOnScreen(w.form.get()),
-                     qPrintable(QStringLiteral("frame top %1, bottom %2 on %3")
-                                    .arg(wholeFrame(w.form.get()).top())
-                                    .arg(wholeFrame(w.form.get()).bottom())
-                                    .arg(availableAreaOf(w.form.get()).height())));
+        QTRY_VERIFY2(frameOnScreen(w.form.get()), frameReport(w.form.get()).constData());
         QCOMPARE(QApplication::focusWidget(), w.box("edit1"));
     }
 

@@ -74,11 +74,7 @@ class PastedMessagesTest : public QObject {
             QCOMPARE(dialog->text(),
                      "\"" + pasted + "\" is an invalid float." + dialogClosingLines);
             QCOMPARE(dialog->screen()->availableGeometry().size(), QSize(1280, 800));
-            QVERIFY2(frameOnScreen(dialog), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                                           .arg(wholeFrame(dialog).x())
-                                                           .arg(wholeFrame(dialog).y())
-                                                           .arg(wholeFrame(dialog).width())
-                                                           .arg(wholeFrame(dialog).height())));
+            QVERIFY2(frameOnScreen(dialog), frameReport(dialog).constData());
             for (QAbstractButton* button : dialog->buttons()) {
                 QVERIFY(button->isVisible());
                 QVERIFY(globalRect(dialog).contains(globalRect(button)));
