@@ -2,6 +2,9 @@
 # scripts/wine-run.sh, with a private Wine prefix in the build folder and the folders of
 # Qt's DLLs and the MinGW runtime's as the program's DLL path. Included before any target.
 set(zev_wine_run ${PROJECT_SOURCE_DIR}/scripts/wine-run.sh)
+# This machine's folders as the programs under Wine see them: Wine maps / to drive Z:, so a test
+# that starts another program puts this before the program's path (unset where Wine is not used).
+set(zev_wine_drive "Z:")
 # The wrapper says what is missing (Wine's 64-bit loader, Xvfb) at configure time already.
 execute_process(COMMAND ${zev_wine_run} --check RESULT_VARIABLE zev_wine_missing
     ERROR_VARIABLE zev_wine_message)
