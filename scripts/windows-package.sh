@@ -69,13 +69,10 @@ printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n'
 chmod 644 "$stage/qt.conf"
 
 # Where the imported DLLs come from: Qt's, then the runtime of the compiler that built the
-# program (its thread model decides which libstdc++ and whether libwinpthread is needed;
-# libssp holds the stack protector's check).
+# program.
+runtime_dirs=$("$repo/scripts/mingw-runtime-dirs.sh" "$cxx") || fail "no MinGW runtime for $cxx"
 search=("$qt/bin")
-for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll; do
-    found=$("$cxx" -print-file-name=$runtime)
-    [ -f "$found" ] && search+=("$(cd "$(dirname "$found")" && pwd)")
-done
+mapfile -t -O 1 search <<<"$runtime_dirs"
 
 # DLLs every Windows the program supports provides (lower case).
 is_system_dll() {
