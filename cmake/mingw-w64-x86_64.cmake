@@ -1,5 +1,6 @@
 # Cross-compiling for 64-bit Windows with MinGW-w64 (Debian: g++-mingw-w64-x86-64):
-#   cmake --preset windows -DZEV_QT_WINDOWS=<Qt 6 built for mingw-w64>
+#   ZEV_QT_WINDOWS=<Qt 6 built for mingw-w64> cmake --preset windows
+# (the preset reads CMAKE_PREFIX_PATH from that environment variable)
 # or by hand:
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
 #         -DCMAKE_PREFIX_PATH=<Qt 6 built for mingw-w64> -DQT_HOST_PATH=/usr

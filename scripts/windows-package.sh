@@ -63,19 +63,15 @@ for plugin in "${plugins[@]}"; do
     install -D -m 755 "$qt/plugins/$plugin" "$stage/$plugin"
 done
 # Qt's own texts (standard buttons, the edit boxes' context menu) in Spanish, where qt.conf
-# tells Qt to look: without qt.conf Qt would look beside the folder, not in it.
+# tells Qt to look (resources/windows/qt.conf): without it Qt would look beside the folder.
 install -D -m 644 "$translations/qtbase_es.qm" "$stage/translations/qtbase_es.qm"
-printf '[Paths]\r\nPrefix = .\r\nPlugins = .\r\nTranslations = translations\r\n' >"$stage/qt.conf"
-chmod 644 "$stage/qt.conf"
+install -m 644 "$repo/resources/windows/qt.conf" "$stage/qt.conf"
 
 # Where the imported DLLs come from: Qt's, then the runtime of the compiler that built the
-# program (its thread model decides which libstdc++ and whether libwinpthread is needed;
-# libssp holds the stack protector's check).
+# program.
+runtime_dirs=$("$repo/scripts/mingw-runtime-dirs.sh" "$cxx") || fail "no MinGW runtime for $cxx"
 search=("$qt/bin")
-for runtime in libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll; do
-    found=$("$cxx" -print-file-name=$runtime)
-    [ -f "$found" ] && search+=("$(cd "$(dirname "$found")" && pwd)")
-done
+mapfile -t -O 1 search <<<"$runtime_dirs"
 
 # DLLs every Windows the program supports provides (lower case).
 is_system_dll() {

@@ -1,7 +1,8 @@
 // The window at the system's pixel density (Wine's LogPixels, set per run: ZEV_WINE_DPI): the
-// whole layout scales by density / 96, once, and fits; the fonts fall back to the system's
-// user-interface family where Segoe UI is missing, and the stored layout is exact where it
-// is installed; where the screen is too narrow only, the window scrolls sideways only.
+// whole layout scales by density / 96, once, and every caption is whole, measured in the fonts
+// shown; the fonts fall back to the system's user-interface family where Segoe UI is missing,
+// and the stored layout is exact where it is installed; where the screen is too narrow only,
+// the window scrolls sideways only.
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenuBar>
@@ -9,8 +10,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "ControlRoles.h"
-#include "LayoutGrowth.h"
+#include "WholeCaptions.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -19,6 +19,9 @@ int systemDpi() {
 }
 bool segoeInstalled() {
     return !QFontDatabase::styles(QStringLiteral("Segoe UI")).isEmpty();
+}
+QWidget* clientAreaOf(const WindowFixture& w) {
+    return w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
 }
 }  // namespace
 
@@ -60,13 +63,9 @@ class WindowDpiTest : public QObject {
             QCOMPARE(QFontInfo(link).family(), system);
         }
         QVERIFY(result.bold());
-        // Every caption fits the grown layout: measured again in the fonts now shown, the
-        // stored layout needs no more growth than the window took.
-        QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
-        const double needed = captionFitFactor(classifyControls(client), QSize(933, 478));
-        QVERIFY2(needed <= w.form->layoutFactor(),
-                 qPrintable(
-                     QStringLiteral("needs %1, took %2").arg(needed).arg(w.form->layoutFactor())));
+        // Every caption whole in the fonts now shown, and clear of the controls beside it.
+        const QStringList faults = captionFaults(clientAreaOf(w));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         // And the window is on the screen.
         const QRect screen = w.form->screen()->availableGeometry();
         QVERIFY2(screen.contains(w.form->frameGeometry()),
@@ -75,6 +74,19 @@ class WindowDpiTest : public QObject {
                                 .arg(w.form->frameGeometry().y())
                                 .arg(w.form->frameGeometry().width())
                                 .arg(w.form->frameGeometry().height())));
+    }
+
+    // The check above sees a caption cut short and a control moved onto another.
+    void wholeCaptionsCheckSeesFaults() {
+        WindowFixture w;
+        QWidget* client = clientAreaOf(w);
+        QVERIFY(captionFaults(client).isEmpty());
+        QLabel* caption = w.label("Label1");
+        caption->resize(caption->width() - 2, caption->height());
+        QVERIFY(captionFaults(client).join(u' ').contains(QStringLiteral("Label1 ")));
+        caption->resize(caption->width() + 2, caption->height());
+        w.box("edit2")->move(w.label("Label2")->pos() + QPoint(4, 0));
+        QVERIFY(captionFaults(client).join(u' ').contains(QStringLiteral("overlaps")));
     }
 
     // Where the screen is too narrow for the layout but tall enough for it and a scroll bar
