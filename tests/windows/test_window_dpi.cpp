@@ -67,13 +67,7 @@ class WindowDpiTest : public QObject {
         const QStringList faults = captionFaults(clientAreaOf(w));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         // And the window is on the screen.
-        const QRect screen = w.form->screen()->availableGeometry();
-        QVERIFY2(screen.contains(w.form->frameGeometry()),
-                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
-                                .arg(w.form->frameGeometry().x())
-                                .arg(w.form->frameGeometry().y())
-                                .arg(w.form->frameGeometry().width())
-                                .arg(w.form->frameGeometry().height())));
+        QVERIFY2(frameOnScreen(w.form.get()), frameReport(w.form.get()).constData());
     }
 
     // The check above sees a caption cut short and a control moved onto another.
