@@ -58,6 +58,49 @@ class EditingDoneTest : public QObject {
         QCOMPARE(firstLine(dialogs.seen[0]), QStringLiteral("\"dos\" is an invalid float."));
     }
 
+    // Enter on the error dialog presses OK at once, so the dialog is gone and the focus back in
+    // the box before the key comes up: the release then reaches the window (the window system
+    // sends it where the focus is), but it belongs to the dialog and finishes nothing. Also when
+    // the box's own Enter was still held as the dialog opened, and came up over it.
+    void releaseOfTheEnterThatClosedADialogDoesNotCount_data() {
+        QTest::addColumn<bool>("enterHeld");
+        QTest::newRow("Enter finished the box") << false;
+        QTest::newRow("Enter held while a caption press finished it") << true;
+    }
+    void releaseOfTheEnterThatClosedADialogDoesNotCount() {
+        QFETCH(bool, enterHeld);
+        int dialogs = 0;
+        QPointer<QMessageBox> answered;
+        QTimer answerWithEnter;
+        connect(&answerWithEnter, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!dialog || dialog == answered || !dialog->windowHandle()->isExposed()) return;
+            answered = dialog;
+            ++dialogs;
+            if (std::exchange(enterHeld, false))
+                QTest::keyRelease(dialog->windowHandle(), Qt::Key_Return);
+            QTest::keyPress(dialog->windowHandle(), Qt::Key_Return);
+        });
+        answerWithEnter.start(5);
+        if (enterHeld) {
+            QLabel* caption = w->label("Label2");
+            QTest::keyPress(box, Qt::Key_Return);
+            QTest::mousePress(caption, Qt::LeftButton, {}, centreOf(caption));
+            QTest::mouseRelease(caption, Qt::LeftButton, {}, centreOf(caption));
+        } else {
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        QCOMPARE(dialogs, 1);
+        QVERIFY(w->waitUntilActive());
+        QCOMPARE(w->form->focusWidget(), box);
+        QTest::keyRelease(w->form->windowHandle(), Qt::Key_Return);
+        QTest::qWait(20);
+        QCOMPARE(dialogs, 1);
+        // The box's next Enter is the user's again.
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(dialogs, 2);
+    }
+
     void focusLossRunsTheHandler_data() {
         QTest::addColumn<QString>("how");
         QTest::newRow("Tab") << "tab";

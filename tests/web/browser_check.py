@@ -97,13 +97,24 @@ def case_invalid_entry_ok_then_abort(browser, url, _):
 
 
 def case_division_by_zero(browser, url, _):
+    # Enter answers the dialog as OK does, once: the dialog closes at the press, and the release
+    # that follows must not finish the box's editing again (the same failure would reopen it).
     calc = Calculator(browser.page(), url, "es-ES")
     enter(calc, calc.box("Comensales Receta"), "0")
     calc.wait_until(lambda: dialog_text(calc), "the error dialog")
     assert "division by zero" in dialog_text(calc), dialog_text(calc)
-    calc.key("Escape")  # counts as OK
-    calc.wait_until(lambda: not dialog_text(calc), "the dialog closing")
+    calc.key("Enter", hold=0.1)  # a person's press: the release comes a moment later
+    calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after Enter")
+    time.sleep(1)
+    assert not dialog_text(calc), "the dialog opened again after Enter"
+    assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
+    # The box kept the focus: Enter there fails the same way again, and Escape counts as OK.
+    calc.key("Enter")
+    calc.wait_until(lambda: dialog_text(calc), "the error dialog, again")
+    calc.key("Escape")
+    calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after Escape")
     time.sleep(0.5)
+    assert not dialog_text(calc), "the dialog opened again after Escape"
     assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
 
 

@@ -139,11 +139,13 @@ class Calculator:
     def click(self, node):
         self.press_at(*(node.get("xy") or self.centre(node["dom"])))
 
-    def key(self, name, modifiers=0):
+    # A key's press and release; `hold` seconds between them, as a finger takes.
+    def key(self, name, modifiers=0, hold=0):
         key, code, vk, text = KEYS[name]
         self.page.send("Input.dispatchKeyEvent", type="keyDown" if text else "rawKeyDown",
                        key=key, code=code, windowsVirtualKeyCode=vk, text=text,
                        modifiers=modifiers)
+        time.sleep(hold)
         self.page.send("Input.dispatchKeyEvent", type="keyUp", key=key, code=code,
                        windowsVirtualKeyCode=vk, modifiers=modifiers)
         time.sleep(0.1)

@@ -8,11 +8,25 @@
 #include "HandlerDispatch.h"
 #include "platform/KeypadDecimalKey.h"
 
+namespace {
+
+bool isEnter(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Enter presses a dialog's OK at once: the dialog closes and the focus is back in the box before
+// the key comes up, and that release belongs to the dialog. So a release counts only after its
+// press reached an edit box (any of them: the focus may move on while the key is down).
+bool enterPressedInABox = false;
+
+}  // namespace
+
 void EditBox::finishEditing() {
     if (handler_) runHandler(handler_);
 }
 
 void EditBox::keyPressEvent(QKeyEvent* event) {
+    if (isEnter(*event) && !event->isAutoRepeat()) enterPressedInABox = true;
     // Where the numeric keypad's decimal key would type the keyboard layout's character, which
     // need not be the user's decimal separator, it types, like a calculator's, the separator the
     // figures are read with.
@@ -27,8 +41,8 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
 void EditBox::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
     // Holding Enter repeats the press, not the release: auto-repeated releases do not count.
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || event->isAutoRepeat()) return;
+    if (!isEnter(*event) || event->isAutoRepeat()) return;
+    if (!std::exchange(enterPressedInABox, false)) return;
     finishEditing();
     selectAll();
 }
@@ -61,6 +75,8 @@ void EditBox::focusInEvent(QFocusEvent* event) {
 void EditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     selectAllOnRelease_ = false;
+    // A dialog or another program takes the keys: a release that comes back is not this Enter's.
+    if (!window()->isActiveWindow()) enterPressedInABox = false;
     // Tab or a click moved the focus here, but a dialog opened before the focus arrived (the
     // previous box's handler failed): select the text when the focus does arrive.
     if (!std::exchange(hasFocusIn_, false)) selectWhenFocusArrives_ = true;

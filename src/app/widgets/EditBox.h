@@ -4,7 +4,8 @@
 #include <functional>
 
 // An edit box that reports when the user has finished editing it ("editing done"):
-// - the Enter key is released in it, with or without modifiers (the whole text is selected after);
+// - the Enter key is released in it, with or without modifiers, after its press reached one of
+//   the edit boxes (the whole text is selected after);
 // - it loses the focus while its window is active (Tab, Shift+Tab, a click into another box);
 // - a label or the logo is pressed while it is the window's focused control
 //   (PressEndsEditing.h).
