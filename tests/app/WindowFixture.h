@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QList>
 #include <QMenu>
@@ -10,6 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
@@ -97,6 +100,23 @@ class LateFrameInPlace {
     FrameReader previous_;
 };
 
+// Where the style draws a group box's title, in the group box's coordinates.
+inline QRect groupTitleRect(const QGroupBox* group) {
+    QStyleOptionGroupBox option;
+    option.initFrom(group);
+    option.text = group->title();
+    option.lineWidth = 1;
+    option.textAlignment = group->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                          group);
+}
+
+// A rectangle as a failed check's message shows it.
+inline QString rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 // The whole frame of a window, as the program counts it, and whether it lies on its screen.
 inline QRect wholeFrame(QWidget* window) {
     return window->geometry().marginsAdded(frameAround(window));
@@ -106,11 +126,8 @@ inline bool frameOnScreen(QWidget* window) {
 }
 // Both, for the message of a check on frameOnScreen.
 inline QByteArray frameReport(QWidget* window) {
-    const auto text = [](QRect r) {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-    };
-    return ("frame " + text(wholeFrame(window)) + " in the free area " +
-            text(availableAreaOf(window)))
+    return ("frame " + rectText(wholeFrame(window)) + " in the free area " +
+            rectText(availableAreaOf(window)))
         .toUtf8();
 }
 

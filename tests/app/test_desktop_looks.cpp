@@ -44,17 +44,6 @@ QList<Placed> laidOutControls(QWidget* client) {
     return placed;
 }
 
-QRect titleRect(const QGroupBox* group) {
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.lineWidth = 1;
-    option.textAlignment = group->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                          group);
-}
-
 // The fixed backgrounds, as the layout gives them.
 QColor backgroundOf(const QWidget* control) {
     const QString parent = control->parentWidget()->objectName();
@@ -108,7 +97,7 @@ void verifyCaptionsStandClear(QWidget* client) {
         }
     }
     for (auto* group : client->findChildren<QGroupBox*>()) {
-        const QRect title = titleRect(group);
+        const QRect title = groupTitleRect(group);
         QVERIFY(group->rect().contains(title));
         for (QWidget* child : group->findChildren<QWidget*>())
             QVERIFY2(!title.intersects(child->geometry()),

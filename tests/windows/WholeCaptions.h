@@ -19,6 +19,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "WindowFixture.h"
+
 // A control the form lays out (a child of the client area or of one of its group boxes), with
 // the part of it that can be seen, in client-area coordinates.
 struct SeenControl {
@@ -60,22 +62,6 @@ inline QRect labelTextRect(const QLabel* label, QRect* room) {
     const qreal height = (lines.size() - 1) * metrics.lineSpacing() + metrics.height();
     const QSize whole(qCeil(width), qCeil(height));
     return QStyle::alignedRect(label->layoutDirection(), label->alignment(), whole, *room);
-}
-
-// Where the style draws a group box's title, in the group box's coordinates.
-inline QRect groupTitleRect(const QGroupBox* group) {
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.lineWidth = 1;
-    option.textAlignment = group->alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    return group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
-                                          group);
-}
-
-inline QString rectText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
 // What keeps a caption from being read whole, one line each; empty when nothing does.
