@@ -1,21 +1,12 @@
 // In the browser the separators are those of the browser's language (navigator.language), the
 // ones the page's own number formatting (Intl.NumberFormat) uses: es-ES gives 1.234,56, en-US
-// 1,234.56. A change of language (the page's "languagechange" event) reaches the window as a
-// locale change, which makes it read them again.
-#include <emscripten.h>
+// 1,234.56. A change of language is watched for in SettingsChangesWeb.cpp.
 #include <emscripten/val.h>
 
-#include <QCoreApplication>
-#include <QEvent>
 #include <QString>
 #include <string>
 
 #include "platform/UserSeparators.h"
-
-extern "C" EMSCRIPTEN_KEEPALIVE void zevoderavizLanguageChanged() {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QCoreApplication::postEvent(app, new QEvent(QEvent::LocaleChange));
-}
 
 namespace platform {
 namespace {
@@ -39,12 +30,7 @@ char separatorFrom(const std::string& utf8, char fallback) {
 
 }  // namespace
 
-void adoptUserLocale() {
-    EM_ASM({
-        addEventListener(
-            "languagechange", function() { Module._zevoderavizLanguageChanged(); });
-    });
-}
+void adoptUserLocale() {}
 
 numbers::NumberFormat readUserSeparators() {
     using emscripten::val;
