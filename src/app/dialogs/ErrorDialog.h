@@ -11,10 +11,7 @@ namespace ErrorDialog {
 
 enum class Choice { Ok, Abort };
 
-Choice ask(const std::string& text);
-
-// The same dialog without waiting (the browser's way): returns at once, and `whenAnswered` gets
-// the choice once the dialog has closed.
-void askThen(const std::string& text, std::function<void(Choice)> whenAnswered);
+// Opens the dialog and returns at once; `whenAnswered` gets the choice once it has closed.
+void open(const std::string& text, std::function<void(Choice)> whenAnswered);
 
 }  // namespace ErrorDialog

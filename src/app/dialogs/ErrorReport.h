@@ -10,10 +10,9 @@ class ErrorReport {
   public:
     static ErrorReport& instance();
 
-    // Returns after OK; does not return after Abort or for an error raised while the dialog is
-    // open. In the browser it returns once the dialog is open, and OK or Abort is acted on when
-    // the dialog closes. The message may hold any character, NUL and CR included, and is shown
-    // as it is.
+    // Opens the dialog and returns; OK or Abort is acted on when the dialog closes. An error
+    // raised while the dialog is open ends the program at once (platform/ProgramEnd.h). The
+    // message may hold any character, NUL and CR included, and is shown as it is.
     void report(std::string_view message);
 
     // The dialog's whole body: the message with a final full stop, an empty line, then the two
@@ -24,9 +23,9 @@ class ErrorReport {
 
   private:
     ErrorReport() = default;
-    [[noreturn]] static void endProgram();
 
-    // Set while the dialog is open. The dialog's modal loop still delivers events, so another
-    // failure can reach the report meanwhile; that one ends the program.
+    // Set while the dialog is open. Events still reach the program meanwhile (a timer, a
+    // setting that changes, what the platform delivers past the dialog), so another failure can
+    // reach the report; that one ends the program.
     bool dialogOpen_ = false;
 };

@@ -5,9 +5,10 @@
 #include "ErrorReport.h"
 #include "numbers/errors.h"
 
-void runHandler(const std::function<void()>& handler) {
+bool runHandler(const std::function<void()>& handler) {
     try {
         handler();
+        return true;
     } catch (const numbers::EntryError& error) {
         // The whole message: a NUL the user pasted into the box would end what() there.
         ErrorReport::instance().report(error.message());
@@ -16,4 +17,5 @@ void runHandler(const std::function<void()>& handler) {
     } catch (...) {
         ErrorReport::instance().report("Unknown error");
     }
+    return false;
 }

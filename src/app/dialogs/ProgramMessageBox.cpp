@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QtMath>
 
-#include "WindowPlacement.h"
+#include "placement/WindowPlacement.h"
 
 ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text)
     : QMessageBox(icon, QApplication::applicationName(), text, NoButton,
@@ -24,15 +24,7 @@ ProgramMessageBox::ProgramMessageBox(Icon icon, const QString& text)
     new FrameWatch(this, [this] { fitToScreen(); });
 }
 
-void ProgramMessageBox::run() {
-    const QPointer<QWidget> active = QApplication::activeWindow();
-    const QPointer<QWidget> focused = QApplication::focusWidget();
-    exec();
-    if (active) active->activateWindow();
-    if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void ProgramMessageBox::runThen(std::function<void()> whenClosed) {
+void ProgramMessageBox::openThen(std::function<void()> whenClosed) {
     const QPointer<QWidget> active = QApplication::activeWindow();
     const QPointer<QWidget> focused = QApplication::focusWidget();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -41,9 +33,11 @@ void ProgramMessageBox::runThen(std::function<void()> whenClosed) {
         if (focused) focused->setFocus(Qt::ActiveWindowFocusReason);
         if (whenClosed) whenClosed();
     });
-    open();
-    // Shown this way, the box leaves the focus on the last button added (Abort) in the browser:
-    // Enter and Space must press OK, as in the modal loop.
+    // As QDialog::open(), but modal to the whole program rather than to its parent alone.
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    // The default button has the keys, as in a modal loop: Enter and Space press OK. Shown this
+    // way, some platforms leave the focus on the last button added (Abort).
     if (QPushButton* button = defaultButton()) button->setFocus(Qt::OtherFocusReason);
 }
 

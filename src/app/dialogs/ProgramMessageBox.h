@@ -15,14 +15,12 @@ class ProgramMessageBox : public QMessageBox {
   public:
     ProgramMessageBox(Icon icon, const QString& text);
 
-    // Shows it modally: every window of the program is disabled meanwhile, and the window that
-    // was active and its focused control get both back when it closes.
-    void run();
-
-    // The same without waiting, for the browser, where a nested event loop cannot run: returns
-    // at once, and `whenClosed` runs once the box has closed and the focus is back. The box must
-    // be made with new; it deletes itself afterwards.
-    void runThen(std::function<void()> whenClosed);
+    // Opens it modally for the whole application and returns at once: every window of the
+    // program is disabled while it is open, and `whenClosed` runs once it has closed and the
+    // window that was active and its focused control have both got it back. No event loop runs
+    // inside another (a page has none to run). The box must be made with new; it deletes itself
+    // afterwards.
+    void openThen(std::function<void()> whenClosed);
 
   protected:
     bool event(QEvent* event) override;

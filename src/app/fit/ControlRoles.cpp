@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "EditBox.h"
-#include "PictureBox.h"
+#include "widgets/EditBox.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 
@@ -27,6 +27,7 @@ ControlRole roleOf(const QWidget* widget) {
     if (qobject_cast<const QGroupBox*>(widget)) return ControlRole::Group;
     if (qobject_cast<const EditBox*>(widget)) return ControlRole::EditBox;
     if (qobject_cast<const PictureBox*>(widget)) return ControlRole::Picture;
+    if (widget->metaObject() == &QWidget::staticMetaObject) return ControlRole::Section;
     if (!qobject_cast<const QLabel*>(widget))
         unknownControl(widget, QStringLiteral("is a %1, a kind the window does not lay out")
                                    .arg(QLatin1String(widget->metaObject()->className())));
@@ -44,7 +45,7 @@ void collect(QWidget* parent, QList<FormControl>& controls) {
         if (!widget || widget->isWindow()) continue;
         const ControlRole role = roleOf(widget);
         controls.append({widget, role, widget->geometry()});
-        if (role == ControlRole::Group) collect(widget, controls);
+        if (holdsControls(role)) collect(widget, controls);
     }
 }
 
@@ -54,6 +55,10 @@ QList<FormControl> classifyControls(QWidget* clientArea) {
     QList<FormControl> controls;
     collect(clientArea, controls);
     return controls;
+}
+
+bool holdsControls(ControlRole role) {
+    return role == ControlRole::Group || role == ControlRole::Section;
 }
 
 bool takesSystemFont(ControlRole role) {

@@ -16,7 +16,8 @@ enum class ControlRole {
     Link,         // a static text in the link font: fixed size, takes the focus by a click
     Picture,      // the logo
     EditBox,
-    Group,  // a group box, its title in the system's font and text colour
+    Group,    // a group box, its title in the system's font and text colour
+    Section,  // a frameless container that holds a section's controls
 };
 
 // A control laid out by the form, with where the form put it: relative to its parent, as the
@@ -27,11 +28,13 @@ struct FormControl {
     QRect stored;
 };
 
-// The controls laid out under clientArea (its direct children and those of its group boxes), in
+// The controls laid out under clientArea (its direct children and those of its containers), in
 // the form's order, each classified. A control of a kind the form does not use, or a "fontRole"
 // the program does not know, stops the program with a message that names the control.
 QList<FormControl> classifyControls(QWidget* clientArea);
 
+// A container of other controls: a group box or a section's frameless container.
+bool holdsControls(ControlRole role);
 // Drawn in the system's user-interface font and text colour.
 bool takesSystemFont(ControlRole role);
 // Drawn in one of the form's fixed pixel fonts (result, heading, link).

@@ -6,31 +6,63 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QWidget>
 #include <QWindow>
 #include <QtMath>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
+#include "ColumnArrangement.h"
 #include "FontRoles.h"
 #include "LabelFit.h"
 #include "LayoutGrowth.h"
 #include "ReadableLabels.h"
-#include "WindowPlacement.h"
+#include "TouchSizes.h"
+#include "placement/WindowPlacement.h"
+#include "platform/MovedControls.h"
+#include "platform/TouchInput.h"
+
+namespace {
+
+// Passes on the events the application object itself receives.
+class ApplicationChanges : public QObject {
+  public:
+    ApplicationChanges(QObject* owner, std::function<void(QEvent::Type)> changed)
+        : QObject(owner), changed_(std::move(changed)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance()) changed_(event->type());
+        return false;
+    }
+
+  private:
+    const std::function<void(QEvent::Type)> changed_;
+};
+
+}  // namespace
 
 DesktopFit::DesktopFit(QMainWindow* window, QWidget* clientArea, QMenuBar* menuBar,
-                       QPoint storedPosition)
+                       QPoint storedPosition, QList<FormSection> sections)
     : QObject(window),
       window_(window),
       clientArea_(clientArea),
       menuBar_(menuBar),
       controls_(classifyControls(clientArea)),
+      sections_(std::move(sections)),
       storedClientSize_(clientArea->size()) {
     fitLayout();
     fitColours();
     letClientAreaScroll(window_, clientArea_);
+    scroller_ = qobject_cast<QScrollArea*>(window_->centralWidget());
     sizeToLayout();
     // The layout's position is in the screen's own pixels: it is not scaled with the window.
     const QScreen* screen = window_->screen();
@@ -45,18 +77,43 @@ DesktopFit::DesktopFit(QMainWindow* window, QWidget* clientArea, QMenuBar* menuB
     refitTimer_.setInterval(0);
     connect(&refitTimer_, &QTimer::timeout, this, &DesktopFit::refit);
     // Qt tells the application of a new font or palette, but does not always pass it on to a
-    // window whose own stays as it was.
-    QCoreApplication::instance()->installEventFilter(this);
+    // window whose own stays as it was. A filter on the application sees every object's events,
+    // so it has one of its own, which passes on those two alone: the resizes below reach the fit
+    // once each, only from the controls it watches.
+    new ApplicationChanges(this, [this](QEvent::Type type) {
+        if (type == QEvent::ApplicationFontChange) refitSoon(FontChanged);
+        // Colours come from the application's palette alone: they follow at once.
+        if (type == QEvent::ApplicationPaletteChange) fitColours();
+    });
     watchScreens();
     new FrameWatch(window_, [this] { refitSoon(ScreenChanged); });
+    // Whatever resizes the window (the user, a tiling window manager, the browser's page) may
+    // call for the other arrangement; a result caption that grows may need another line.
+    scroller_->installEventFilter(this);
+    movedTimer_.setSingleShot(true);
+    movedTimer_.setInterval(0);
+    connect(&movedTimer_, &QTimer::timeout, this,
+            [this] { platform::reportMovedControls(clientArea_); });
+    for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, &movedTimer_, qOverload<>(&QTimer::start));
+    for (const FormSection& section : sections_)
+        for (const SectionRow& row : section.rows)
+            if (row.result) row.result->installEventFilter(this);
 }
 
 bool DesktopFit::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == QCoreApplication::instance()) {
-        if (event->type() == QEvent::ApplicationFontChange) refitSoon(FontChanged);
-        // Colours come from the application's palette alone: they follow at once.
-        if (event->type() == QEvent::ApplicationPaletteChange) fitColours();
+    if (event->type() != QEvent::Resize || arranging_) return false;
+    if (watched == scroller_) {
+        if (!sizing_) arrangeForWindow();
+        return false;
     }
+    // A result caption took the size of its new text. The size the column gave it comes back
+    // once more, untouched, when the window first shows (Qt sends a hidden control's resize
+    // then): the column already stands for that.
+    if (inColumn_ && static_cast<const QResizeEvent*>(event)->size() !=
+                         arrangedResultSizes_.value(static_cast<QWidget*>(watched)))
+        arrange(arrangedFor_, true);
+    movedTimer_.start();
     return false;
 }
 
@@ -77,17 +134,29 @@ void DesktopFit::refit() {
 bool DesktopFit::fitLayout() {
     const QFont font = QApplication::font();
     const qreal dpi = window_->logicalDpiY();
-    if (fittedDpi_ != 0 && font == fittedFont_ && dpi == fittedDpi_) return false;
+    const bool touch = platform::pointsByTouch();
+    if (fittedDpi_ != 0 && font == fittedFont_ && dpi == fittedDpi_ && touch == fittedForTouch_)
+        return false;
     fittedFont_ = font;
     fittedDpi_ = dpi;
+    fittedForTouch_ = touch;
 
-    layoutFactor_ = labelFitFactor(controls_, storedClientSize_);
-    growLayout(controls_, clientArea_, storedClientSize_, layoutFactor_);
+    fitBoxTextForTouch(controls_, touch);
+    layoutFactor_ =
+        std::max(labelFitFactor(controls_, storedClientSize_), touch ? touchLayoutFactor() : 1.0);
     applyFixedFonts(controls_, layoutFactor_);
+    placeAsStored();
+    return true;
+}
+
+void DesktopFit::placeAsStored() {
+    growLayout(controls_, clientArea_, storedClientSize_, layoutFactor_,
+               fittedForTouch_ ? fingertipHeight : 0);
     for (const FormControl& control : controls_) {
         if (sizesToText(control.role)) fitToText(static_cast<QLabel*>(control.widget));
     }
-    return true;
+    inColumn_ = false;
+    arrangedFor_ = QSize();
 }
 
 void DesktopFit::fitColours() {
@@ -98,24 +167,96 @@ void DesktopFit::fitColours() {
     makeLabelsReadable(controls_);
 }
 
-void DesktopFit::sizeToLayout() {
+QSize DesktopFit::wideSize() const {
+    return {qRound(storedClientSize_.width() * layoutFactor_),
+            qRound(storedClientSize_.height() * layoutFactor_)};
+}
+
+int DesktopFit::scrollBarRoom() const {
+    // A scroll bar that floats over the contents while it scrolls takes no room of its own.
+    if (scroller_->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, scroller_)) return 0;
+    return scroller_->verticalScrollBar()->sizeHint().width();
+}
+
+void DesktopFit::arrange(QSize room, bool force) {
+    const QSize wide = wideSize();
+    const bool column =
+        room.width() < wide.width() + (wide.height() > room.height() ? scrollBarRoom() : 0);
+    if (!force && !arrangedFor_.isEmpty() && column == inColumn_ &&
+        (!column || room == arrangedFor_)) {
+        arrangedFor_ = room;
+        return;
+    }
+    arranging_ = true;
+    if (!column) {
+        if (inColumn_) placeAsStored();
+        clientArea_->setFixedSize(wide);
+        scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    } else {
+        const ColumnSpacing spacing = columnSpacing(layoutFactor_);
+        const auto arrangeAt = [&](int width) {
+            // Result captions start from their one line; the column breaks those that need it.
+            for (const FormSection& section : sections_)
+                for (const SectionRow& row : section.rows)
+                    if (row.result) fitToText(row.result);
+            return arrangeInColumn(sections_, width, spacing);
+        };
+        int width = room.width();
+        int height = arrangeAt(width);
+        if (height > room.height() && scrollBarRoom() > 0) {
+            width -= scrollBarRoom();
+            height = arrangeAt(width);
+        }
+        clientArea_->setFixedSize(width, height);
+        // Never sideways: the column is as wide as the window.
+        scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        inColumn_ = true;
+        arrangedResultSizes_.clear();
+        for (const FormSection& section : sections_)
+            for (const SectionRow& row : section.rows)
+                if (row.result) arrangedResultSizes_.insert(row.result, row.result->size());
+    }
+    arrangedFor_ = room;
+    arranging_ = false;
+    movedTimer_.start();
+}
+
+void DesktopFit::arrangeForWindow() {
+    const QSize before = arrangedFor_;
+    arrange(scroller_->size());
+    if (arrangedFor_ == before) return;
+    // From the top, with the box being typed into in view: after a turn of the phone, or above
+    // the on-screen keyboard that made the page shorter.
+    scroller_->verticalScrollBar()->setValue(0);
+    bringIntoView(scroller_, QApplication::focusWidget());
+}
+
+int DesktopFit::menuHeight() const {
     // The menu bar takes the height its font needs; the client area keeps the layout below it.
-    const int menuHeight = menuBar_->heightForWidth(clientArea_->width());
-    const QSize layout(
-        clientArea_->width(),
-        (menuHeight > 0 ? menuHeight : menuBar_->sizeHint().height()) + clientArea_->height());
+    const int forWidth = menuBar_->heightForWidth(clientArea_->width());
+    return forWidth > 0 ? forWidth : menuBar_->sizeHint().height();
+}
+
+void DesktopFit::sizeToLayout() {
     const QSize room = availableAreaOf(window_).size().shrunkBy(frameAround(window_));
-    window_->resize(withRoomForOneScrollBar(layout, room).boundedTo(room));
+    const int menu = menuHeight();
+    arrange(QSize(room.width(), room.height() - menu));
+    // A column takes the whole width it was made for; the stored layout its own size.
+    const QSize size = inColumn_
+                           ? QSize(room.width(), menu + clientArea_->height())
+                           : withRoomForOneScrollBar(
+                                 QSize(clientArea_->width(), menu + clientArea_->height()), room);
+    sizing_ = true;
+    window_->resize(size.boundedTo(room));
+    sizing_ = false;
 }
 
 // A layout that must scroll one way only also needs room for that way's scroll bar, or the bar
 // covers its last row (or column) and it scrolls the other way too: where the screen has that
 // room, the window takes it.
 QSize DesktopFit::withRoomForOneScrollBar(QSize layout, QSize room) const {
-    const auto* scroller = qobject_cast<const QScrollArea*>(window_->centralWidget());
-    if (!scroller) return layout;
-    const int barHeight = scroller->horizontalScrollBar()->sizeHint().height();
-    const int barWidth = scroller->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
+    const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
     if (layout.width() > room.width() && layout.height() + barHeight <= room.height())
         layout.rheight() += barHeight;
     else if (layout.height() > room.height() && layout.width() + barWidth <= room.width())
@@ -124,8 +265,12 @@ QSize DesktopFit::withRoomForOneScrollBar(QSize layout, QSize room) const {
 }
 
 void DesktopFit::fitWindow(bool relaidOut) {
-    if (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+    if (window_->windowState() &
+        (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) {
+        // The window keeps the size it was given; its sections follow it.
+        if (relaidOut) arrangeForWindow();
         return;
+    }
     const QRect area = availableAreaOf(window_);
     const QMargins frame = frameAround(window_);
     if (area == fittedArea_ && frame == fittedFrame_ && !relaidOut) return;

@@ -36,7 +36,7 @@ QList<StoredPlace> storedPlaces(const QList<FormControl>& controls, QSize stored
     for (const FormControl& control : controls) {
         const QRect parent = groups.value(control.widget->parentWidget(), client);
         const QRect inClient = control.stored.translated(parent.topLeft());
-        if (control.role == ControlRole::Group) groups.insert(control.widget, inClient);
+        if (holdsControls(control.role)) groups.insert(control.widget, inClient);
         places.append({&control, inClient, parent});
     }
     return places;
@@ -48,7 +48,7 @@ double labelRoom(const StoredPlace& label, const QList<StoredPlace>& places) {
     const QRect own = label.inClient;
     int right = label.parentInClient.right() + 1;
     for (const StoredPlace& other : places) {
-        if (&other == &label || other.control->role == ControlRole::Group) continue;
+        if (&other == &label || holdsControls(other.control->role)) continue;
         const QRect rect = other.inClient;
         const bool sameRow = rect.top() <= own.bottom() && rect.bottom() >= own.top();
         if (sameRow && rect.left() > own.left()) right = std::min(right, rect.left());
@@ -94,16 +94,24 @@ double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize
 }
 
 void growLayout(const QList<FormControl>& controls, QWidget* clientArea, QSize storedClientSize,
-                double factor) {
+                double factor, int leastBoxHeight) {
     const auto scaled = [factor](int v) { return qRound(v * factor); };
-    for (const FormControl& control : controls) {
+    const auto scaledPoint = [&scaled](QPoint p) { return QPoint(scaled(p.x()), scaled(p.y())); };
+    for (const StoredPlace& place : storedPlaces(controls, storedClientSize)) {
+        const FormControl& control = *place.control;
         const QRect g = control.stored;
         QSize size(scaled(g.width()), scaled(g.height()));
+        QPoint at = scaledPoint(g.topLeft());
         if (auto* box = qobject_cast<QLineEdit*>(control.widget)) {
-            size.setHeight(std::max(size.height(), box->sizeHint().height()));
+            size.setHeight(std::max({size.height(), box->sizeHint().height(), leastBoxHeight}));
             box->setFixedSize(size);
+            // A box stands where its place on the client area grows to, as the rows of boxes
+            // always have: growing its container's place and its place in it one by one could
+            // round it a pixel away.
+            at =
+                scaledPoint(place.inClient.topLeft()) - scaledPoint(place.parentInClient.topLeft());
         }
-        control.widget->setGeometry(QRect(QPoint(scaled(g.x()), scaled(g.y())), size));
+        control.widget->setGeometry(QRect(at, size));
     }
     clientArea->setFixedSize(scaled(storedClientSize.width()), scaled(storedClientSize.height()));
 }

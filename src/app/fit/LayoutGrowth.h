@@ -18,6 +18,7 @@ double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize
 
 // Gives every control its stored position and size scaled by factor, rounding each to whole
 // pixels, and clientArea the stored client size scaled the same way. Edit boxes keep at least
-// the height their font asks. Labels are refitted to their text afterwards by their owner.
+// the height their font asks, and leastBoxHeight. Labels are refitted to their text afterwards
+// by their owner.
 void growLayout(const QList<FormControl>& controls, QWidget* clientArea, QSize storedClientSize,
-                double factor);
+                double factor, int leastBoxHeight = 0);

@@ -2,7 +2,7 @@
 
 #include <QLabel>
 
-#include "LabelFit.h"
+#include "fit/LabelFit.h"
 #include "numbers/numbers.h"
 
 void showCaption(QLabel* label, const std::string& text) {

@@ -1,15 +1,16 @@
-// The menu ("Archivo" with "Salir", "Sobre.." with "Sobre..."), the two links and the logo. None
-// of them reads or changes anything of the calculators.
+// The menu ("Archivo" with "Copiar enlace" and "Salir", "Sobre.." with "Sobre..."), the two links
+// and the logo. None of them changes anything of the calculators ("Copiar enlace", in
+// RecipeLinks.cpp, reads their boxes).
 #include <QAction>
 #include <QString>
 
-#include "ClickReporter.h"
-#include "HandlerDispatch.h"
-#include "PlainMessage.h"
 #include "SiteSettings.h"
 #include "Unit1.h"
+#include "dialogs/HandlerDispatch.h"
+#include "dialogs/PlainMessage.h"
 #include "platform/OpenAddress.h"
 #include "ui_TForm1.h"
+#include "widgets/ClickReporter.h"
 
 void TForm1::bindMenu() {
     // "Archivo" and "Sobre.." have nothing to do of their own: their submenus open as menus do.
@@ -18,6 +19,7 @@ void TForm1::bindMenu() {
             runHandler([this, entry, handler] { (this->*handler)(entry); });
         });
     };
+    bindMenuEntry(ui->MenuItem5, &TForm1::MenuItem5Click);
     bindMenuEntry(ui->MenuItem2, &TForm1::MenuItem2Click);
     bindMenuEntry(ui->MenuItem4, &TForm1::MenuItem4Click);
 }

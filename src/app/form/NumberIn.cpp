@@ -1,7 +1,7 @@
 #include "NumberIn.h"
 
-#include "EditBox.h"
 #include "numbers/numbers.h"
+#include "widgets/EditBox.h"
 
 double numberIn(const EditBox* box, const numbers::NumberFormat& format) {
     return numbers::parseDecimal(box->text().toStdString(), format);

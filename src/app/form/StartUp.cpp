@@ -3,42 +3,40 @@
 #include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
 
 #include "Unit1.h"
 #include "platform/DpiAwareness.h"
+#include "platform/ProgramEnd.h"
+#include "platform/RecipeAddress.h"
+#include "platform/UserInterfaceFont.h"
 #include "platform/UserSeparators.h"
-#ifdef __EMSCRIPTEN__
-#include "platform/ProgramEndWeb.h"
-#endif
+#include "platform/WindowIcon.h"
 
 int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown) {
     platform::prepareDpiAwareness();
     platform::adoptUserLocale();
-#ifdef __EMSCRIPTEN__
-    // In the browser exec() hands control back to the page at once and the program lives on in
-    // the page's events, after this function: the application and the window live on the heap.
+    // The application and the window live as long as the program. In the browser that is past
+    // this function: there exec() hands control back to the page at once and the program lives
+    // on in the page's events. So both are made on the heap, on every platform; the window goes
+    // when it closes, the application with the process.
     static int keptArgc = argc;
     new QApplication(keptArgc, argv);
     prepareApplication();
-    // "Salir" and a closed window end the program as far as a page can. Closing a dialog must
-    // not count as the last window closing, so the window's own end is what counts.
+    // The program ends with its window ("Salir", the close box), not with whatever window closes
+    // last: in the browser a dialog's close counted as that.
     QApplication::setQuitOnLastWindowClosed(false);
-    auto* Form1 = new TForm1;
+    auto* Form1 = new TForm1;  // the program's one window
     Form1->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(Form1, &QObject::destroyed, [] { platform::showProgramEnded(); });
+    QObject::connect(Form1, &QObject::destroyed, [] { platform::endWithTheWindow(); });
     Form1->show();
+    // A recipe link the program was started with, once the window is up: its figures are
+    // computed, or a message says what was wrong with it.
+    QTimer::singleShot(0, Form1,
+                       [Form1] { Form1->openStartArguments(platform::startArguments()); });
     if (whenShown) whenShown(*Form1);
     return QApplication::exec();
-#else
-    QApplication app(argc, argv);
-    prepareApplication();
-
-    TForm1 Form1;  // the program's one window, for as long as the program runs
-    Form1.show();
-    if (whenShown) whenShown(Form1);
-    return QApplication::exec();
-#endif
 }
 
 void prepareApplication() {
@@ -50,10 +48,13 @@ void prepareApplication() {
     QApplication::setDesktopFileName(QStringLiteral("es.velbrano.zevoderaviz"));
     // The window and task-bar icon at the sizes a desktop shows it; decoding the full 512 x 512
     // picture at start-up would cost more than the rest of the window's images together.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
+    platform::adoptWindowIcon([] {
+        QIcon icon;
+        for (int size : {16, 32, 48, 64})
+            icon.addFile(QStringLiteral(":/icon-%1.png").arg(size), QSize(size, size));
+        return icon;
+    });
+    platform::adoptUserInterfaceFont();
     speakQtInSpanish();
 }
 

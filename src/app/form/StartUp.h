@@ -5,9 +5,10 @@
 class TForm1;
 
 // The program from start to end: the platform's preparations, the application, the one window
-// Form1 shown (it reads the user's separators), and the event loop until the window closes. Returns
-// the event loop's exit code. `whenShown` runs once, right after the window is shown (the start-up
-// benchmark watches the very same start-up through it).
+// Form1 shown (it reads the user's separators) with the recipe link it was started with, and the
+// event loop until the window closes. Returns the event loop's exit code. `whenShown` runs once,
+// right after the window is shown (the start-up benchmark watches the very same start-up through
+// it).
 int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& whenShown = {});
 
 // What start-up does before the window is built: the resources, the application's title

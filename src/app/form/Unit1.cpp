@@ -2,10 +2,11 @@
 
 #include <QVariant>
 
-#include "DesktopFit.h"
-#include "PressEndsEditing.h"
+#include "SectionRows.h"
+#include "fit/DesktopFit.h"
 #include "platform/SettingsChanges.h"
 #include "ui_TForm1.h"
+#include "widgets/PressEndsEditing.h"
 
 TForm1::TForm1(platform::SeparatorSource separators, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separators_(separators) {
@@ -13,9 +14,10 @@ TForm1::TForm1(platform::SeparatorSource separators, QWidget* parent)
     readSeparators();
     // Windows announces new regional settings in a message of its own, not as a LocaleChange.
     platform::watchSettingsChanges(this, [this] { readSeparators(); });
-    // The fit to the desktop classifies the controls: the press filters below ask it.
-    fit_ =
-        new DesktopFit(this, ui->clientArea, ui->MainMenu1, property("storedPosition").toPoint());
+    // The fit to the desktop classifies the controls: the press filters below ask it. It knows
+    // the sections' rows for the narrow arrangement.
+    fit_ = new DesktopFit(this, ui->clientArea, ui->MainMenu1, property("storedPosition").toPoint(),
+                          sectionRows(*ui));
 
     bindEditingDone();
     installMouseFilters();
@@ -54,7 +56,10 @@ void TForm1::bindEditingDone() {
         {ui->Cuad_7, &TForm1::Cuad_7EditingDone},
     };
     for (const auto& [box, handler] : bindings)
-        box->setEditingDoneHandler([this, box, handler] { (this->*handler)(box); });
+        box->setEditingDoneHandler([this, box, handler] {
+            (this->*handler)(box);
+            showFiguresInAddress();  // confirmed figures: the browser's address follows them
+        });
 }
 
 // The separators every later conversion uses; the boxes' keypad key types the decimal one.

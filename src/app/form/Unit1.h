@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
+#include <QStringList>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "numbers/numbers.h"
 #include "platform/UserSeparators.h"
@@ -69,7 +73,14 @@ class TForm1 : public QMainWindow {
     void Cuad_6EditingDone(QObject* Sender);
     void Cuad_7EditingDone(QObject* Sender);
 
-    // Menu, links and the about message.
+    // Recipe links (RecipeLinks.cpp): what the program was started with (one link, or nothing),
+    // and a link opened: its figures go into their boxes and each section it names is computed,
+    // or nothing changes and a message says what was wrong with it.
+    void openStartArguments(const QStringList& arguments);
+    void openRecipeLink(const QString& link);
+
+    // Menu, links and the about message; "Copiar enlace" puts the figures' link on the clipboard.
+    void MenuItem5Click(QObject* Sender);
     void MenuItem2Click(QObject* Sender);
     void MenuItem4Click(QObject* Sender);
     void StaticText1Click(QObject* Sender);
@@ -86,6 +97,9 @@ class TForm1 : public QMainWindow {
     void installMouseFilters();
     void bindMenu();
     void bindLinkClicks();
+    QList<EditBox*> linkBoxes() const;
+    std::string figuresLink(std::string_view base) const;  // the boxes' figures after `base`
+    void showFiguresInAddress() const;
 
     // The sections' shared routines (ServingsSection.cpp, RoundMouldSection.cpp,
     // RectangularMouldSection.cpp): read the boxes, compute a step, show it, go on.

@@ -1,11 +1,16 @@
 #include "WindowPlacement.h"
 
+#include "TouchPanning.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -21,6 +26,10 @@ FrameReader setFrameReader(FrameReader reader) {
 }
 
 QMargins frameAround(QWidget* window) {
+    // A window shown full screen has no frame: in the browser the main window is, dialogs not.
+    const bool willBeFullScreen = !window->isVisible() && window->windowType() == Qt::Window &&
+                                  QGuiApplication::styleHints()->showIsFullScreen();
+    if (window->isFullScreen() || willBeFullScreen) return {};
     window->winId();  // the platform's window, which knows its frame where the platform can tell
     if (const QWindow* handle = window->windowHandle()) {
         const QMargins reported = replacement ? replacement(handle) : handle->frameMargins();
@@ -65,6 +74,30 @@ void letClientAreaScroll(QMainWindow* window, QWidget* clientArea) {
     scroller->viewport()->setAutoFillBackground(true);
     scroller->setWidget(clientArea);  // takes it out of the window's central place
     window->setCentralWidget(scroller);
+    // A control that takes the focus comes into view whole, with a little room around it (the
+    // scroll area alone brings only an edit box's cursor into view).
+    // It waits for the layout the window may still have pending: the focus can arrive as the
+    // window shows, before the scroll area knows its size (in the browser).
+    QObject::connect(qApp, &QApplication::focusChanged, scroller,
+                     [scroller](QWidget*, QWidget* now) {
+                         QMetaObject::invokeMethod(
+                             scroller,
+                             [scroller, focused = QPointer<QWidget>(now)] {
+                                 if (focused && focused->hasFocus())
+                                     bringIntoView(scroller, focused);
+                             },
+                             Qt::QueuedConnection);
+                     });
+    new TouchPanning(scroller);
+}
+
+void bringIntoView(QScrollArea* scroller, QWidget* control) {
+    QWidget* clientArea = scroller->widget();
+    if (!control || !clientArea || !clientArea->isAncestorOf(control)) return;
+    const QPoint centre = control->mapTo(clientArea, control->rect().center());
+    const int room = control->height() / 2;
+    scroller->ensureVisible(centre.x(), centre.y(), control->width() / 2 + room,
+                            control->height() / 2 + room);
 }
 
 FrameWatch::FrameWatch(QWidget* window, std::function<void()> check)

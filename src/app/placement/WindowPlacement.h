@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMainWindow;
+class QScrollArea;
 class QWidget;
 class QWindow;
 
@@ -16,17 +17,23 @@ class QWindow;
 
 // Puts clientArea inside a frameless scroll area that becomes window's central widget: when
 // the window is smaller than its layout (a small or strongly scaled screen, or the user
-// shrinking it) the client area scrolls, and Tab scrolls to the box it reaches; when the
-// window is large enough nothing scrolls and nothing moves. The scroll area takes no focus,
-// so a click on the background ends no editing, as before.
+// shrinking it) the client area scrolls, and the box that takes the focus (by Tab, a click, a
+// tap) scrolls into view whole; a finger slid over it scrolls it (TouchPanning.h); when the
+// window is large enough nothing scrolls and nothing moves. The scroll area takes no focus, so a
+// click on the background ends no editing, as before.
 void letClientAreaScroll(QMainWindow* window, QWidget* clientArea);
+
+// Scrolls the client area so that control, one of its controls, is in view whole with a little
+// room around it where the view has it.
+void bringIntoView(QScrollArea* scroller, QWidget* control);
 
 // Where a frame must stand to lie within area: where it is, or moved just far enough in (to
 // area's top-left corner when it is larger, so that its title bar stays in reach).
 QPoint keptInside(const QRect& frame, const QRect& area);
 
 // The frame around window: the platform's, once it reports one (an X11 window manager adds it
-// only when the window is mapped), otherwise as thick as common desktops draw it.
+// only when the window is mapped), otherwise as thick as common desktops draw it; none for a
+// window shown full screen (in the browser the main window is).
 QMargins frameAround(QWidget* window);
 
 // The screen's area free for windows where window stands.

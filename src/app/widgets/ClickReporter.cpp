@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "HandlerDispatch.h"
+#include "dialogs/HandlerDispatch.h"
 
 ClickReporter::ClickReporter(QWidget* control, std::function<void()> onClick)
     : QObject(control), control_(control), onClick_(std::move(onClick)) {

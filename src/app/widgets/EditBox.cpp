@@ -1,12 +1,15 @@
 #include "EditBox.h"
 
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <utility>
 
-#include "HandlerDispatch.h"
+#include "dialogs/HandlerDispatch.h"
 #include "platform/KeypadDecimalKey.h"
+#include "platform/NumberKeyboard.h"
 
 namespace {
 
@@ -49,6 +52,7 @@ void EditBox::keyReleaseEvent(QKeyEvent* event) {
 
 void EditBox::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
+    platform::prepareNumberKeyboard(objectName(), accessibleName());
     hasFocusIn_ = true;
     if (std::exchange(selectWhenFocusArrives_, false)) {
         selectAll();
@@ -109,4 +113,10 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
         selectAllOnRelease_ = false;
         selectAll();
     }
+    // A tap asks for the on-screen keyboard whether or not it brought the focus: Qt asks only in
+    // some of those cases, as its style and platform decide, and a phone's first box has the
+    // focus from the start, before any tap.
+    if (event->pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen &&
+        event->button() == Qt::LeftButton)
+        QGuiApplication::inputMethod()->show();
 }

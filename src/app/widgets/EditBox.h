@@ -12,7 +12,8 @@
 // It reports it every time, changed text or not, and never while typing, when the window is
 // deactivated or reactivated, when a menu opens or when the window closes.
 // Its whole text is selected when the focus arrives (a click: when the button is released), and
-// on a touch screen at the first tap after the focus arrived.
+// on a touch screen at the first tap after the focus arrived. When the focus arrives it readies
+// the on-screen keyboard for a decimal number (platform/NumberKeyboard.h).
 // Qt's editingFinished does not fit: it fires on the press of Return, and on focus loss only
 // when the text changed.
 class EditBox : public QLineEdit {
