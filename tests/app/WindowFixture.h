@@ -16,17 +16,18 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
 #include "ActiveWindow.h"
-#include "EditBox.h"
-#include "StartUp.h"
-#include "Unit1.h"
-#include "WindowPlacement.h"
+#include "form/StartUp.h"
+#include "form/Unit1.h"
+#include "placement/WindowPlacement.h"
 #include "platform/UserSeparators.h"
+#include "widgets/EditBox.h"
 
 // The separators most tests use: a decimal point and a thousands comma.
 inline numbers::NumberFormat pointAndComma() {
@@ -37,13 +38,20 @@ inline numbers::NumberFormat commaAndPoint() {
 }
 
 // The real window, shown offscreen and active, ready for real key and mouse events, with the
-// given separators in place of the user's.
+// given separators in place of the user's; or, with Shown::Later, made and not yet shown.
 class WindowFixture {
   public:
-    explicit WindowFixture(platform::SeparatorSource separators = &pointAndComma) {
+    enum class Shown { Now, Later };
+    explicit WindowFixture(platform::SeparatorSource separators = &pointAndComma,
+                           Shown shown = Shown::Now) {
         static const bool prepared = (prepareApplication(), true);
         Q_UNUSED(prepared);
         form = std::make_unique<TForm1>(separators);
+        if (shown == Shown::Now) show();
+    }
+
+    // Shows the window, active, as the program does.
+    void show() const {
         form->show();
         if (!waitUntilActive()) qFatal("the window never became active");
     }
@@ -176,10 +184,12 @@ struct SeenDialog {
     QString defaultButton;
 };
 
-// Watches for modal message boxes while a test acts, records each one, lets the test look at it
-// while it is open, and answers it like a user would: with the mouse on its OK button, with
-// Escape, with Enter or with the close box. A box without an OK button is answered with Escape
-// (the recorded buttons show what it had).
+// Watches for modal message boxes while a test acts, records each one as it opens, lets the
+// test look at it while it is open, and answers it once it is on the screen, like a user would:
+// with the mouse on its OK button, with Escape, with Enter or with the close box. A box without
+// an OK button is answered with Escape (the recorded buttons show what it had). A box opens and
+// the event that opened it goes on, so a test that acts again after a box waits for its answer
+// (waitAnswered); the watcher waits for it too before it goes.
 class DialogWatcher : public QObject {
   public:
     enum class Answer { ClickOk, Escape, Enter, CloseBox };
@@ -187,31 +197,56 @@ class DialogWatcher : public QObject {
 
     explicit DialogWatcher(Answer answer = Answer::ClickOk, Look look = {})
         : answer_(answer), look_(std::move(look)) {
-        connect(&timer_, &QTimer::timeout, this, [this] { poll(); });
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(&timer_, &QTimer::timeout, this, [this] { answerOpenBox(); });
         timer_.start(5);
+    }
+    ~DialogWatcher() override {
+        waitAnswered();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
+
+    // Until every box seen has been answered and closed; false if one is still open.
+    bool waitAnswered() const {
+        return QTest::qWaitFor([this] {
+            return std::none_of(open_.begin(), open_.end(), [](const QPointer<QMessageBox>& box) {
+                return box && box->isVisible();
+            });
+        });
     }
 
     QList<SeenDialog> seen;
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box && event->type() == QEvent::Show && !open_.contains(box)) record(box);
+        return false;
+    }
+
   private:
-    void poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || box == last_) return;
-        if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;  // not on screen yet
-        last_ = box;
+    void record(QMessageBox* box) {
+        open_ << box;
         SeenDialog dialog{box->windowTitle(), box->text(), box->icon(), {}, {}};
         QList<QAbstractButton*> buttons = box->buttons();
         std::sort(buttons.begin(), buttons.end(), [](QAbstractButton* a, QAbstractButton* b) {
             return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
         });
-        QAbstractButton* ok = nullptr;
-        for (QAbstractButton* button : buttons) {
+        for (QAbstractButton* button : buttons)
             dialog.buttons << button->text();
-            if (button->text() == QLatin1String("&OK")) ok = button;
-        }
         if (box->defaultButton()) dialog.defaultButton = box->defaultButton()->text();
         seen << dialog;
+    }
+
+    void answerOpenBox() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box == answered_ || !open_.contains(box)) return;
+        if (!box->windowHandle() || !box->windowHandle()->isExposed()) return;  // not on screen yet
+        answered_ = box;
         if (look_) look_(box);
+        QAbstractButton* ok = nullptr;
+        for (QAbstractButton* button : box->buttons())
+            if (button->text() == QLatin1String("&OK")) ok = button;
         switch (answer_) {
             case Answer::ClickOk:
                 if (ok)
@@ -234,7 +269,8 @@ class DialogWatcher : public QObject {
     Answer answer_;
     Look look_;
     QTimer timer_;
-    QPointer<QMessageBox> last_;
+    QList<QPointer<QMessageBox>> open_;
+    QPointer<QMessageBox> answered_;
 };
 
 // The first line of an error dialog's text: the message with its full stop.
@@ -252,7 +288,7 @@ struct ChildRun {
 };
 
 #ifdef WINDOW_CHILD
-inline ChildRun runChild(const QString& mode) {
+inline ChildRun runChild(const QString& mode, const QStringList& arguments = {}) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The test's own screen where it has one, so the child's window is laid out as the test's.
@@ -263,7 +299,8 @@ inline ChildRun runChild(const QString& mode) {
     env.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     // Text mode: the child's lines end in CR LF on Windows.
-    child.start(QStringLiteral(WINDOW_CHILD), {mode}, QIODevice::ReadWrite | QIODevice::Text);
+    child.start(QStringLiteral(WINDOW_CHILD), QStringList{mode} + arguments,
+                QIODevice::ReadWrite | QIODevice::Text);
     if (!child.waitForFinished(60000)) child.kill();
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     return {child.exitCode(), child.exitStatus(), out.split(u'\n', Qt::SkipEmptyParts),

@@ -11,37 +11,18 @@
 #include <QStyleOptionGroupBox>
 #include <QToolButton>
 
-#include "ControlRoles.h"
-#include "DesktopFit.h"
 #include "DesktopLooks.h"
-#include "ReadableLabels.h"
+#include "LaidOutControls.h"
 #include "WindowFixture.h"
+#include "fit/ControlRoles.h"
+#include "fit/DesktopFit.h"
+#include "fit/ReadableLabels.h"
 #include "ui_TForm1.h"
 
 namespace {
 
 QWidget* clientAreaOf(const WindowFixture& w) {
     return w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
-}
-
-// The controls the form lays out, each with the part of it that can be seen, in client-area
-// coordinates (a control reaching past its group box is cut off there).
-struct Placed {
-    QWidget* control;
-    QRect seen;
-};
-
-QList<Placed> laidOutControls(QWidget* client) {
-    QList<Placed> placed;
-    for (QWidget* widget : client->findChildren<QWidget*>()) {
-        QWidget* parent = widget->parentWidget();
-        if (parent != client && !qobject_cast<QGroupBox*>(parent)) continue;
-        if (qobject_cast<QGroupBox*>(widget)) continue;
-        const QRect inParent = widget->geometry() & parent->rect();
-        if (inParent.isEmpty()) continue;  // Label29, clipped away by design
-        placed.append({widget, QRect(parent->mapTo(client, inParent.topLeft()), inParent.size())});
-    }
-    return placed;
 }
 
 // The fixed backgrounds, as the layout gives them.
@@ -82,27 +63,6 @@ QPalette darkRedText() {
     QPalette palette;
     palette.setColor(QPalette::WindowText, QColor("#200000"));
     return palette;
-}
-
-// Every laid-out control whole and clear of the others, and every group-box title clear of the
-// box's controls: no caption cut or run under its neighbour.
-void verifyCaptionsStandClear(QWidget* client) {
-    const QList<Placed> controls = laidOutControls(client);
-    for (int i = 0; i < controls.size(); ++i) {
-        for (int j = i + 1; j < controls.size(); ++j) {
-            const Placed& a = controls[i];
-            const Placed& b = controls[j];
-            QVERIFY2(!a.seen.intersects(b.seen),
-                     qPrintable(a.control->objectName() + " overlaps " + b.control->objectName()));
-        }
-    }
-    for (auto* group : client->findChildren<QGroupBox*>()) {
-        const QRect title = groupTitleRect(group);
-        QVERIFY(group->rect().contains(title));
-        for (QWidget* child : group->findChildren<QWidget*>())
-            QVERIFY2(!title.intersects(child->geometry()),
-                     qPrintable(group->title() + " runs into " + child->objectName()));
-    }
 }
 
 void addDesktopFontRows() {

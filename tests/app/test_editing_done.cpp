@@ -43,6 +43,7 @@ class EditingDoneTest : public QObject {
         QTest::keyRelease(box, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(firstLine(dialogs.seen[0]), QStringLiteral("\"dos\" is an invalid float."));
+        QVERIFY(dialogs.waitAnswered());
         QCOMPARE(w->form->focusWidget(), box);
         QCOMPARE(box->selectedText(), box->text());  // whole text selected after Enter
     }
@@ -90,15 +91,18 @@ class EditingDoneTest : public QObject {
         } else {
             QTest::keyClick(box, Qt::Key_Return);
         }
-        QCOMPARE(dialogs, 1);
+        QTRY_COMPARE(dialogs, 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QVERIFY(w->waitUntilActive());
         QCOMPARE(w->form->focusWidget(), box);
         QTest::keyRelease(w->form->windowHandle(), Qt::Key_Return);
         QTest::qWait(20);
         QCOMPARE(dialogs, 1);
+        QVERIFY(!QApplication::activeModalWidget());  // none opened, answered or not
         // The box's next Enter is the user's again.
         QTest::keyClick(box, Qt::Key_Return);
-        QCOMPARE(dialogs, 2);
+        QTRY_COMPARE(dialogs, 2);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
     }
 
     void focusLossRunsTheHandler_data() {
@@ -120,6 +124,7 @@ class EditingDoneTest : public QObject {
     void enterThenTabRunsTwice() {
         DialogWatcher dialogs;
         QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(dialogs.waitAnswered());
         QVERIFY(w->waitUntilActive());
         QCOMPARE(w->form->focusWidget(), box);
         QTest::keyClick(box, Qt::Key_Tab);
@@ -140,6 +145,7 @@ class EditingDoneTest : public QObject {
         DialogWatcher dialogs;
         QTest::mousePress(target, Qt::LeftButton, {}, centreOf(target));
         QCOMPARE(dialogs.seen.size(), 1);  // at the press, before any release
+        QVERIFY(dialogs.waitAnswered());
         QTest::mouseRelease(target, Qt::LeftButton, {}, centreOf(target));
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(w->form->focusWidget(), box);  // the box keeps the focus
@@ -223,6 +229,7 @@ class EditingDoneTest : public QObject {
         {
             DialogWatcher dialogs;
             QTest::mousePress(edit6, Qt::LeftButton, {}, QPoint(5, 5));
+            QVERIFY(dialogs.waitAnswered());
             QTest::mouseRelease(edit6, Qt::LeftButton, {}, QPoint(5, 5));
         }
         QCOMPARE(w->form->focusWidget(), edit6);

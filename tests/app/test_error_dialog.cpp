@@ -1,8 +1,8 @@
 // The error report: the dialog's text and buttons, OK going on, and the two ways it ends the
 // program (Abort, and an error while the dialog is already open) in a child process.
 
-#include "ErrorReport.h"
 #include "WindowFixture.h"
+#include "dialogs/ErrorReport.h"
 
 class ErrorDialogTest : public QObject {
     Q_OBJECT
@@ -62,6 +62,7 @@ class ErrorDialogTest : public QObject {
         w.setTexts({{"edit1", "0"}, {"edit2", "4"}});
         DialogWatcher dialogs(static_cast<DialogWatcher::Answer>(answer));
         w.enterIn("edit1");
+        QVERIFY(dialogs.waitAnswered());
         QTRY_COMPARE(QApplication::activeWindow(), w.form.get());
         QCOMPARE(QApplication::focusWidget(), w.box("edit1"));
         QTest::keyClick(w.box("edit1"), Qt::Key_Return);

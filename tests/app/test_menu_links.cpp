@@ -47,14 +47,16 @@ class MenuLinksTest : public QObject {
     }
     void cleanup() { w.reset(); }
 
-    // "Archivo" only opens its submenu, holding "Salir".
+    // "Archivo" only opens its submenu, holding "Copiar enlace" and "Salir".
     void archivoOpensItsSubmenu() {
         DialogWatcher dialogs;
         auto* bar = w->form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
         auto* archivo = w->form->findChild<QMenu*>(QStringLiteral("MenuItem1"));
         QVERIFY(openMenu(w->form.get(), "MenuItem1"));
-        QCOMPARE(archivo->actions().size(), 1);
-        QCOMPARE(archivo->actions()[0]->text(), QStringLiteral("Salir"));
+        QStringList entries;
+        for (const QAction* entry : archivo->actions())
+            entries << entry->text();
+        QCOMPARE(entries, (QStringList{"Copiar enlace", "", "Salir"}));  // "" the separator
         QTest::keyClick(archivo, Qt::Key_Escape);
         QTest::keyClick(bar, Qt::Key_Escape);
         QTRY_VERIFY(!archivo->isVisible());
@@ -89,6 +91,7 @@ class MenuLinksTest : public QObject {
         QCOMPARE(d.buttons, QStringList{"&OK"});
         QCOMPARE(d.defaultButton, QStringLiteral("&OK"));
         // Closed, and the window and the box have the activation and the focus back.
+        QVERIFY(dialogs.waitAnswered());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), w->form.get());
         QCOMPARE(QApplication::focusWidget(), box);
@@ -162,6 +165,7 @@ class MenuLinksTest : public QObject {
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen[0].icon, QMessageBox::Critical);
         QCOMPARE(firstLine(dialogs.seen[0]), QStringLiteral("\"dos\" is an invalid float."));
+        QVERIFY(dialogs.waitAnswered());
         QVERIFY(w->waitUntilActive());
         QTest::mouseRelease(logo, Qt::LeftButton, {}, centreOf(logo));
         QVERIFY(opened.isEmpty());

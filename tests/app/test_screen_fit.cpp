@@ -1,14 +1,15 @@
 // The whole window stays on the screen. Run once per screen (see CMakeLists.txt): a small one
 // where the stored position would push the frame off the right edge, a 1920 x 1080 one at 175 %
-// where the grown window still fits, the same at 200 %, where it is larger than the screen: it
-// shrinks to the screen, its client area scrolls, and every box stays usable; a 1280 x 1024 one
-// at 150 %, too narrow only; and two screens of different densities that the window is moved
-// between.
+// where the grown window still fits, the same at 200 %, where it is too narrow for the layout:
+// its sections stand in one column that scrolls up and down, and every box stays usable; a
+// 1280 x 1024 one at 150 %, too narrow too; and two screens of different densities that the
+// window is moved between.
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include "WindowPlacement.h"
+#include "fit/DesktopFit.h"
+#include "placement/WindowPlacement.h"
 
 #include "DesktopLooks.h"
 #include "WindowFixture.h"
@@ -102,30 +103,35 @@ class ScreenFitTest : public QObject {
         QVERIFY(!scrolls(w));
     }
 
-    void shrinksAndScrollsAt200() {
+    void columnAt200() {
         if (screenCase() != QLatin1String("scale-200")) QSKIP("for 200 %");
         WindowFixture w;
         QCOMPARE(w.form->devicePixelRatioF(), 2.0);
         const double f = w.form->layoutFactor();
         qInfo("layout %d px wide at 200 %%", qRound(933 * f * 2));
         QVERIFY(qRound(933 * f) > w.form->screen()->availableGeometry().width());
+        QVERIFY(w.form->desktopFit().inColumn());
         QVERIFY(scrolls(w));
+        QVERIFY(!scrollerOf(w)->horizontalScrollBar()->isVisible());
     }
 
-    // Too narrow for the layout but tall enough: the window scrolls sideways only, and takes
-    // the height its scroll bar needs rather than hide the last row under it.
-    void scrollsSidewaysOnly() {
-        if (screenCase() != QLatin1String("sideways")) QSKIP("for the 1280 x 1024 screen at 150 %");
+    // Too narrow for the layout but tall enough for it: the sections stand in one column as
+    // wide as the screen lets the window be, which scrolls up and down only.
+    void tooNarrowTakesTheColumn() {
+        if (screenCase() != QLatin1String("narrow")) QSKIP("for the 1280 x 1024 screen at 150 %");
         WindowFixture w;
+        QVERIFY(w.form->desktopFit().inColumn());
         QScrollArea* s = scrollerOf(w);
-        QVERIFY(s->horizontalScrollBar()->isVisible());
-        QVERIFY(!s->verticalScrollBar()->isVisible());
+        QVERIFY(!s->horizontalScrollBar()->isVisible());
         QVERIFY(frameOnScreen(w.form.get()));
+        const QRect free =
+            w.form->screen()->availableGeometry().marginsRemoved(frameAround(w.form.get()));
+        QCOMPARE(w.form->width(), free.width());
     }
 
     // Moved to a screen of twice the density that gives it less room (a 1600 x 900 panel at
-    // 200 %), the window shrinks to it and scrolls; moved back, it takes the whole layout again.
-    // The user's entry stays.
+    // 200 %), the window shrinks to it, its sections in one column that scrolls; moved back, it
+    // takes the whole layout again. The user's entry stays.
     void followsAMoveBetweenScreens() {
         if (screenCase() != QLatin1String("two-densities")) QSKIP("for two screens");
         const QList<QScreen*> screens = QGuiApplication::screens();
@@ -146,11 +152,13 @@ class ScreenFitTest : public QObject {
         QTRY_VERIFY(frameOnScreen(form));
         QVERIFY(form->width() < whole.width() && form->height() < whole.height());
         QTRY_VERIFY(scrolls(w));
+        QVERIFY(form->desktopFit().inColumn());
 
         form->move(desk->geometry().topLeft() + QPoint(100, 100));
         QTRY_COMPARE(form->screen(), desk);
         QTRY_COMPARE(form->size(), whole);
         QTRY_VERIFY(!scrolls(w));
+        QVERIFY(!form->desktopFit().inColumn());
         QCOMPARE(form->layoutFactor(), 1.0);
 
         QCOMPARE(QApplication::focusWidget(), w.box("edit1"));
@@ -172,8 +180,10 @@ class ScreenFitTest : public QObject {
         for (int i = 0; i < order.size(); ++i) {
             EditBox* box = w.box(order[i].toLatin1());
             QCOMPARE(QApplication::focusWidget(), box);
-            const QRect inView(box->mapTo(viewport, QPoint(0, 0)), box->size());
-            QVERIFY2(viewport->rect().contains(inView), qPrintable(order[i]));
+            const auto inView = [&] {
+                return QRect(box->mapTo(viewport, QPoint(0, 0)), box->size());
+            };
+            QTRY_VERIFY2(viewport->rect().contains(inView()), qPrintable(order[i]));
             if (i + 1 < order.size()) QTest::keyClick(box, Qt::Key_Tab);
         }
         // The last box, bottom right of the layout: the user types a new amount and Enter.

@@ -6,17 +6,21 @@
 #include <QStyleHints>
 
 #include "DesktopLooks.h"
-#include "PictureBox.h"
 #include "WindowFixture.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 
-// Where a control stands in its parent's client area (a group box's client area starts inside
-// its frame, below its caption).
+// Where a control stands on the window's client area.
 QPoint clientPosition(const QWidget* control) {
-    QPoint p = control->pos();
-    if (qobject_cast<const QGroupBox*>(control->parentWidget())) p -= QPoint(2, 18);
-    return p;
+    return control->mapTo(control->window()->findChild<QWidget*>(QStringLiteral("clientArea")),
+                          QPoint(0, 0));
+}
+
+// A place given in a group box's client area (inside its frame, below its caption), on the
+// window's client area.
+QPoint inGroup(QPoint group, QPoint at) {
+    return group + QPoint(2, 18) + at;
 }
 }  // namespace
 
@@ -43,77 +47,81 @@ class WindowTest : public QObject {
         QVERIFY(!w.form->windowIcon().isNull());
     }
 
+    // Each control where the layout puts it on the window, in the container of its section: the
+    // servings section's frameless one, the mould sections' group boxes.
     void controls_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
-        QTest::addColumn<QPoint>("position");
-        QTest::addColumn<QSize>("size");  // empty: a label, sized by its text
+        QTest::addColumn<QPoint>("position");  // on the window's client area
+        QTest::addColumn<QSize>("size");       // empty: a label, sized by its text
         QTest::addColumn<QString>("text");
         const QString win = QStringLiteral("clientArea");
+        const QString servings = QStringLiteral("servingsSection");
         const QSize label;
         auto row = [](const char* name, const QString& parent, QPoint at, QSize size,
                       const char* text) {
             QTest::newRow(name) << QString::fromLatin1(name) << parent << at << size
                                 << QString::fromUtf8(text);
         };
-        row("Label12", win, {88, 0}, label, "COMENSALES");
-        row("Label1", win, {8, 48}, label, "Comensales Receta");
-        row("edit1", win, {112, 48}, {63, 23}, "1");
-        row("Label2", win, {192, 48}, label, "Tus Comensales");
-        row("edit2", win, {280, 48}, {63, 23}, "1");
-        row("Result0", win, {377, 48}, label, "---");
-        row("Label3", win, {8, 80}, label, "1º Ingrediente");
-        row("Ingrediente_1", win, {112, 80}, {63, 23}, "1");
-        row("Result1", win, {281, 80}, label, "Necesitas:");
-        row("Label4", win, {8, 112}, label, "2º Ingrediente");
-        row("Ingrediente_2", win, {112, 112}, {63, 23}, "1");
-        row("Result2", win, {280, 112}, label, "Necesitas:");
-        row("Label5", win, {8, 144}, label, "3º Ingrediente");
-        row("Ingrediente_3", win, {112, 144}, {63, 23}, "1");
-        row("Result3", win, {281, 144}, label, "Necesitas:");
+        row("Label12", servings, {88, 0}, label, "COMENSALES");
+        row("Label1", servings, {8, 48}, label, "Comensales Receta");
+        row("edit1", servings, {112, 48}, {63, 23}, "1");
+        row("Label2", servings, {192, 48}, label, "Tus Comensales");
+        row("edit2", servings, {280, 48}, {63, 23}, "1");
+        row("Result0", servings, {377, 48}, label, "---");
+        row("Label3", servings, {8, 80}, label, "1º Ingrediente");
+        row("Ingrediente_1", servings, {112, 80}, {63, 23}, "1");
+        row("Result1", servings, {281, 80}, label, "Necesitas:");
+        row("Label4", servings, {8, 112}, label, "2º Ingrediente");
+        row("Ingrediente_2", servings, {112, 112}, {63, 23}, "1");
+        row("Result2", servings, {280, 112}, label, "Necesitas:");
+        row("Label5", servings, {8, 144}, label, "3º Ingrediente");
+        row("Ingrediente_3", servings, {112, 144}, {63, 23}, "1");
+        row("Result3", servings, {281, 144}, label, "Necesitas:");
         const QString round = QStringLiteral("GroupBox2");
-        row("Label7", round, {16, 6}, label, "Molde Receta");
-        row("Label8", round, {176, 8}, label, "Tu Molde");
-        row("Label16", round, {296, 8}, label, "---");
-        row("Label29", round, {856, 6}, label, "---");
-        row("Label9", round, {8, 38}, label, "1º Ingrediente gr.");
-        row("Label10", round, {8, 70}, label, "2º Ingrediente gr.");
-        row("Label11", round, {8, 102}, label, "3º Ingrediente gr.");
-        row("Label17", round, {200, 38}, label, "Necesitas:");
-        row("Label18", round, {200, 68}, label, "Necesitas:");
-        row("Label19", round, {200, 102}, label, "Necesitas:");
-        row("Edit6", win, {112, 240}, {56, 23}, "18");
-        row("Edit7", win, {232, 240}, {56, 23}, "24");
-        row("Edit8", win, {112, 272}, {56, 23}, "1");
-        row("Edit9", win, {112, 304}, {56, 23}, "1");
-        row("Edit10", win, {112, 336}, {56, 23}, "1");
+        row("Label7", round, inGroup({0, 218}, {16, 6}), label, "Molde Receta");
+        row("Label8", round, inGroup({0, 218}, {176, 8}), label, "Tu Molde");
+        row("Label16", round, inGroup({0, 218}, {296, 8}), label, "---");
+        row("Label29", round, inGroup({0, 218}, {856, 6}), label, "---");
+        row("Label9", round, inGroup({0, 218}, {8, 38}), label, "1º Ingrediente gr.");
+        row("Label10", round, inGroup({0, 218}, {8, 70}), label, "2º Ingrediente gr.");
+        row("Label11", round, inGroup({0, 218}, {8, 102}), label, "3º Ingrediente gr.");
+        row("Label17", round, inGroup({0, 218}, {200, 38}), label, "Necesitas:");
+        row("Label18", round, inGroup({0, 218}, {200, 68}), label, "Necesitas:");
+        row("Label19", round, inGroup({0, 218}, {200, 102}), label, "Necesitas:");
+        row("Edit6", round, {112, 240}, {56, 23}, "18");
+        row("Edit7", round, {232, 240}, {56, 23}, "24");
+        row("Edit8", round, {112, 272}, {56, 23}, "1");
+        row("Edit9", round, {112, 304}, {56, 23}, "1");
+        row("Edit10", round, {112, 336}, {56, 23}, "1");
         const QString rect = QStringLiteral("GroupBox1");
-        row("Label13", rect, {24, 8}, label, "Molde Receta");
-        row("Label22", rect, {110, 8}, label, "L");
-        row("Label24", rect, {192, 8}, label, "A");
-        row("Label21", rect, {264, 10}, label, "Tu Molde");
-        row("Label23", rect, {336, 8}, label, "L");
-        row("Label25", rect, {408, 8}, label, "A");
-        row("Label30", rect, {480, 6}, label, "---");
-        row("Label14", rect, {32, 40}, label, "1º Ingrediente gr.");
-        row("Label15", rect, {32, 72}, label, "2º Ingrediente gr.");
-        row("Label20", rect, {32, 104}, label, "3º Ingrediente gr.");
-        row("Cuad_5", rect, {128, 40}, {50, 23}, "1");
-        row("Cuad_6", rect, {128, 72}, {50, 23}, "1");
-        row("Cuad_7", rect, {128, 104}, {50, 23}, "1");
-        row("Label26", rect, {344, 40}, label, "Necesitas:");
-        row("Label27", rect, {344, 72}, label, "Necesitas:");
-        row("Label28", rect, {344, 104}, label, "Necesitas:");
-        row("Cuad_1", win, {498, 240}, {50, 23}, "15");
-        row("Cuad_2", win, {576, 240}, {48, 23}, "10");
-        row("Cuad_3", win, {720, 240}, {48, 23}, "8");
-        row("Cuad_4", win, {792, 240}, {48, 23}, "7");
+        row("Label13", rect, inGroup({368, 216}, {24, 8}), label, "Molde Receta");
+        row("Label22", rect, inGroup({368, 216}, {110, 8}), label, "L");
+        row("Label24", rect, inGroup({368, 216}, {192, 8}), label, "A");
+        row("Label21", rect, inGroup({368, 216}, {264, 10}), label, "Tu Molde");
+        row("Label23", rect, inGroup({368, 216}, {336, 8}), label, "L");
+        row("Label25", rect, inGroup({368, 216}, {408, 8}), label, "A");
+        row("Label30", rect, inGroup({368, 216}, {480, 6}), label, "---");
+        row("Label14", rect, inGroup({368, 216}, {32, 40}), label, "1º Ingrediente gr.");
+        row("Label15", rect, inGroup({368, 216}, {32, 72}), label, "2º Ingrediente gr.");
+        row("Label20", rect, inGroup({368, 216}, {32, 104}), label, "3º Ingrediente gr.");
+        row("Cuad_5", rect, inGroup({368, 216}, {128, 40}), {50, 23}, "1");
+        row("Cuad_6", rect, inGroup({368, 216}, {128, 72}), {50, 23}, "1");
+        row("Cuad_7", rect, inGroup({368, 216}, {128, 104}), {50, 23}, "1");
+        row("Label26", rect, inGroup({368, 216}, {344, 40}), label, "Necesitas:");
+        row("Label27", rect, inGroup({368, 216}, {344, 72}), label, "Necesitas:");
+        row("Label28", rect, inGroup({368, 216}, {344, 104}), label, "Necesitas:");
+        row("Cuad_1", rect, {498, 240}, {50, 23}, "15");
+        row("Cuad_2", rect, {576, 240}, {48, 23}, "10");
+        row("Cuad_3", rect, {720, 240}, {48, 23}, "8");
+        row("Cuad_4", rect, {792, 240}, {48, 23}, "7");
         row("Label6", win, {304, 168}, label, "MOLDES");
         row("StaticText1", win, {256, 424}, {160, 25}, "Acceder al Blog");
         row("Image1", win, {424, 400}, {71, 72}, "");
         row("StaticText2", win, {504, 424}, {100, 17}, "Ver Moldes");
         row("GroupBox2", win, {0, 218}, {364, 168}, "Moldes Redondos");
         row("GroupBox1", win, {368, 216}, {568, 170}, "Moldes Rectangulares o Cuadrados");
+        row("servingsSection", win, {0, 0}, {933, 168}, "");  // draws nothing of its own
     }
     void controls() {
         QFETCH(QString, name);
@@ -132,6 +140,9 @@ class WindowTest : public QObject {
             QVERIFY(box->alignment() & Qt::AlignRight);
         } else if (auto* group = qobject_cast<QGroupBox*>(control)) {
             QCOMPARE(group->title(), text);
+        } else if (name == QLatin1String("servingsSection")) {
+            QVERIFY(!control->autoFillBackground());
+            QCOMPARE(control->focusPolicy(), Qt::NoFocus);
         } else if (auto* label = qobject_cast<QLabel*>(control); label && name != "Image1") {
             QCOMPARE(label->text(), text);
             if (!size.isValid()) {  // fits its text, by Qt's own measure within a pixel
@@ -231,8 +242,10 @@ class WindowTest : public QObject {
         QCOMPARE(top.size(), 2);
         QCOMPARE(top[0]->text(), QStringLiteral("Archivo"));
         QCOMPARE(top[1]->text(), QStringLiteral("Sobre.."));
-        QCOMPARE(top[0]->menu()->actions().size(), 1);
-        QCOMPARE(top[0]->menu()->actions()[0]->text(), QStringLiteral("Salir"));
+        QStringList archivo;
+        for (const QAction* entry : top[0]->menu()->actions())
+            archivo << entry->text();
+        QCOMPARE(archivo, (QStringList{"Copiar enlace", "", "Salir"}));  // "" the separator
         QCOMPARE(top[1]->menu()->actions()[0]->text(), QStringLiteral("Sobre..."));
     }
 

@@ -1,20 +1,22 @@
 // A child process for the tests whose outcome is the end of the program: it opens the real
 // window, makes a handler fail, and answers the error dialog as told. It prints a line for each
-// dialog it sees and "returned" if control ever comes back to it. In the mode "salir" it
-// chooses "Salir" from the menu instead, from the running event loop, and prints "event loop
-// ended" when that loop ends. In the mode "unknown-role" it classifies a form with a misspelt
-// font role, as the window does at start-up, and prints "classified" if that ever returns.
+// dialog it sees and "event loop ended" if the program's event loop ever ends on its own (the
+// program must end before that). In the mode "salir" it chooses "Salir" from the menu instead,
+// and prints "event loop ended" when that loop ends. In the mode "unknown-role" it classifies a
+// form with a misspelt font role, as the window does at start-up, and prints "classified" if that
+// ever returns.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 
-#include "ControlRoles.h"
-#include "HandlerDispatch.h"
 #include "WindowFixture.h"
+#include "dialogs/HandlerDispatch.h"
+#include "fit/ControlRoles.h"
 
 namespace {
 void say(const char* line) {
@@ -32,7 +34,31 @@ void chooseSalir(QWidget& form) {
 }
 }  // namespace
 
+// The program started as a user's system starts it with a recipe link (runCalculator, with
+// the link as its one argument): once the link is opened, the boxes' texts and the captions,
+// "name=text" each, and the text of a message open then.
+int startedWithALink(char* program, char* link) {
+    static char* arguments[] = {program, link, nullptr};
+    static int count = 2;
+    return runCalculator(count, arguments, [](TForm1& form) {
+        // After the window's own queued opening of the link.
+        QTimer::singleShot(0, &form, [&form] {
+            for (const char* name : {"edit1", "edit2", "Ingrediente_1", "Edit7", "Cuad_4"})
+                say(qPrintable(QString::fromLatin1(name) + u'=' +
+                               form.findChild<EditBox*>(QString::fromLatin1(name))->text()));
+            for (const char* name : {"Result0", "Result1", "Label16", "Label30"})
+                say(qPrintable(QString::fromLatin1(name) + u'=' +
+                               form.findChild<QLabel*>(QString::fromLatin1(name))->text()));
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                say(qPrintable(QStringLiteral("message=") + box->text().replace(u'\n', u' ')));
+            std::_Exit(0);
+        });
+    });
+}
+
 int main(int argc, char* argv[]) {
+    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("link"))
+        return startedWithALink(argv[0], argv[2]);
     QApplication app(argc, argv);
     prepareApplication();
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
@@ -76,18 +102,15 @@ int main(int argc, char* argv[]) {
     });
     watcher.start(5);
 
-    if (mode == QLatin1String("salir")) {
+    if (mode == QLatin1String("salir"))
         QTimer::singleShot(0, &form, [&form] { chooseSalir(form); });
-        QTimer::singleShot(20000, [] {
-            say("still running");
-            QApplication::exit(4);
-        });
-        const int code = QApplication::exec();
-        say("event loop ended");
-        return code;
-    }
-
-    QTest::keyClick(edit1, Qt::Key_Return);
-    say("returned");
-    return 3;
+    else
+        QTimer::singleShot(0, edit1, [edit1] { QTest::keyClick(edit1, Qt::Key_Return); });
+    QTimer::singleShot(20000, [] {
+        say("still running");
+        QApplication::exit(4);
+    });
+    const int code = QApplication::exec();
+    say("event loop ended");
+    return mode == QLatin1String("salir") ? code : 3;
 }

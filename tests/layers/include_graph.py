@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The window's include graph, layer by layer: every quoted include of src/app, checked to point
-at its own layer or one below it, and the graph checked to have no loop.
+at its own layer or one below it, a header of another layer named with its folder
+("placement/WindowPlacement.h"), and the graph checked to have no loop. The layers and their
+order are those of src/app/layers.txt.
 
     include_graph.py SOURCE_DIR [--dot]
 
@@ -10,16 +12,23 @@ import re
 import sys
 from pathlib import Path
 
-# From the bottom up; the number core and the platform glue are below them all.
-LAYERS = ["placement", "dialogs", "widgets", "fit", "form"]
-BASE = ("numbers/", "recipe/", "platform/")
+# The number core, the recipe steps, the recipe links and the platform glue are below them all.
+BASE = ("numbers/", "recipe/", "link/", "platform/")
 GENERATED = {"ui_TForm1.h": "form", "SiteSettings.h": "form"}  # the form's build output
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
 
+def layers(app):
+    """The layers from the bottom up, as layers.txt lists them."""
+    lines = (app / "layers.txt").read_text(encoding="utf-8").splitlines()
+    return [line.strip() for line in lines if line.strip() and not line.startswith("#")]
+
+
 def main() -> int:
     app = Path(sys.argv[1]) / "src" / "app"
+    global LAYERS
+    LAYERS = layers(app)
     files = {}  # name -> layer
     for layer in LAYERS:
         for path in sorted((app / layer).glob("*")):
@@ -34,16 +43,23 @@ def main() -> int:
         for target in INCLUDE.findall(text):
             if target.startswith(BASE):
                 continue
-            to = files.get(target) or GENERATED.get(target)
+            folder, _, header = target.rpartition("/")
+            if folder:
+                to = folder if folder in LAYERS and files.get(header) == folder else None
+            else:
+                to = GENERATED.get(header) or files.get(header)
+                if to not in (None, layer):
+                    faults.append(f"{layer}/{name}: includes {target} without its layer, {to}/")
+                    continue
             if to is None:
                 faults.append(f"{layer}/{name}: includes {target}, which no layer holds")
                 continue
             if LAYERS.index(to) > LAYERS.index(layer):
-                faults.append(f"{layer}/{name}: includes {to}/{target}, a layer above its own")
+                faults.append(f"{layer}/{name}: includes {to}/{header}, a layer above its own")
             if to != layer:
                 layer_edges.add((layer, to))
-            if target in files:
-                edges[name].append(target)
+            if header in files:
+                edges[name].append(header)
 
     # A loop among the files: a depth-first walk that meets a file still on its path.
     state = {}

@@ -3,7 +3,7 @@
 // A seeded random user of the real window: keys (typed, held, with Ctrl), pastes of random
 // text, clicks on boxes, captions, the logo, the links, the menus and the background, and an
 // answer of some kind to each dialog. Every call of step() delivers one input event, as the
-// platform would, from the running event loop; a modal dialog's loop calls it as well. After
+// platform would, from the running event loop, a dialog open or not. After
 // each event it checks what the user relies on, and on a fault prints it and ends the process
 // with exit code 1.
 #include <QApplication>
@@ -19,17 +19,19 @@
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 
-#include "EditBox.h"
 #include "ShownForms.h"
 #include "SiteSettings.h"
-#include "Unit1.h"
+#include "form/Unit1.h"
+#include "link/recipe_link.h"
+#include "widgets/EditBox.h"
 
 class RandomUser {
   public:
     RandomUser(QWidget& form, std::uint64_t seed, numbers::NumberFormat separators)
-        : form_(form), random_(seed), forms_(separators) {
+        : form_(form), random_(seed), forms_(separators), separators_(separators) {
         for (EditBox* box : form.findChildren<EditBox*>())
             boxes_ << box;
         for (QLabel* label : form.findChildren<QLabel*>())
@@ -324,11 +326,13 @@ class RandomUser {
         if (dialogs > 1) fail(QStringLiteral("%1 dialogs open at once").arg(dialogs));
 
         auto* dialog = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (dialog != dialog_) {
+        // A dialog deletes itself as it closes: one seen that has gone is a change as well.
+        if (dialog != dialogSeen_ || (dialogSeen_ && !dialog_)) {
             if (!texts_.isEmpty() && texts_ != boxTexts())
                 fail(QStringLiteral("a box's text changed while a dialog was open"));
             texts_.clear();
             dialog_ = dialog;
+            dialogSeen_ = dialog;
             if (dialog) {
                 texts_ = boxTexts();
                 checkDialog(dialog);
@@ -353,6 +357,8 @@ class RandomUser {
         if (dialog->icon() == QMessageBox::Critical) {
             if (!ShownForms::errorBody(dialog->text(), texts_))
                 fail(QStringLiteral("error dialog reads \"%1\"").arg(dialog->text().left(300)));
+        } else if (dialog->text().startsWith(QLatin1String("Enlace copiado. "))) {
+            checkCopiedLink(dialog->text().section(u'\n', -1));
         } else if (dialog->text() != QString::fromUtf8(site::aboutText)) {
             fail(QStringLiteral("about message reads \"%1\"").arg(dialog->text()));
         }
@@ -371,17 +377,43 @@ class RandomUser {
         if (!ok) fail(QStringLiteral("%1 reads \"%2\"").arg(name, caption));
     }
 
+    // "Copiar enlace": the link shown is the one on the clipboard, and it reads back to the
+    // figures in the boxes, each as the entry rule reads it (none where the rule rejects it).
+    void checkCopiedLink(const QString& link) const {
+        if (QGuiApplication::clipboard()->text() != link)
+            fail(QStringLiteral("the link shown is not the one copied: %1").arg(link));
+        recipe_link::Figures read;
+        try {
+            read = recipe_link::readLink(link.toStdString());
+        } catch (const recipe_link::LinkError& error) {
+            fail(QStringLiteral("the copied link %1 does not read back: %2")
+                     .arg(link, QString::fromUtf8(error.what())));
+        }
+        const char* const order[] = {
+            "edit1",  "edit2",  "Ingrediente_1", "Ingrediente_2", "Ingrediente_3", "Edit6",
+            "Edit7",  "Edit8",  "Edit9",         "Edit10",        "Cuad_1",        "Cuad_2",
+            "Cuad_3", "Cuad_4", "Cuad_5",        "Cuad_6",        "Cuad_7"};
+        for (std::size_t i = 0; i < std::size(order); ++i) {
+            const QString text = form_.findChild<EditBox*>(QLatin1String(order[i]))->text();
+            if (read.byBox[i] != recipe_link::linkFigure(text.toStdString(), separators_))
+                fail(QStringLiteral("the copied link %1 does not carry %2's \"%3\"")
+                         .arg(link, QLatin1String(order[i]), text));
+        }
+    }
+
     QWidget& form_;
     std::mt19937_64 random_;
     ShownForms forms_;
+    const numbers::NumberFormat separators_;
     QList<EditBox*> boxes_;
     QList<QLabel*> labels_;
     QMenuBar* bar_ = nullptr;
     QList<QMenu*> menus_;
     QList<Input> pending_;
     int events_ = 0;
-    QPointer<QMessageBox> dialog_;  // the dialog open at the last check
-    QStringList texts_;             // the boxes' texts when it opened
+    QPointer<QMessageBox> dialog_;             // the dialog open at the last check, while it lives
+    const QMessageBox* dialogSeen_ = nullptr;  // the same, never followed
+    QStringList texts_;                        // the boxes' texts when it opened
     const QStringList needLabels{"Result1", "Result2", "Result3", "Label17", "Label18",
                                  "Label19", "Label26", "Label27", "Label28"};
 };

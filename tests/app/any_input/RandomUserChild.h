@@ -14,8 +14,8 @@
 #include <utility>
 
 #include "RandomUser.h"
-#include "StartUp.h"
-#include "Unit1.h"
+#include "form/StartUp.h"
+#include "form/Unit1.h"
 #include "platform/OpenAddress.h"
 
 namespace random_child {
@@ -57,17 +57,16 @@ inline int runRandomUserChild(int argc, char* argv[]) {
     RandomUser user(form, choose(), random_child::separators);
     QElapsedTimer clock;
     clock.start();
-    // One tick per event, each a timer of its own: a timer does not fire again while its
-    // handler runs, and a handler that opens a dialog runs until the dialog closes, so the
-    // next tick is due before the event is delivered and the dialog's loop runs it. QTest's
-    // key and mouse functions process pending events too, inside the event they deliver:
+    // One tick per event, each a timer of its own, due before the event is delivered: a
+    // timer does not fire again while its handler runs. QTest's key and mouse functions
+    // process pending events too, inside the event they deliver:
     // a tick due there waits for the event to end, or every tick would run inside the one
     // before and the stack would grow with each event (on Windows, whose dispatcher sends
     // posted events there each time, past its 1 MB within a hundred events).
     int steppingAt = -1;  // the event-loop level of the event being delivered, or -1
     std::function<void()> tick = [&] {
         const int level = QThread::currentThread()->loopLevel();
-        if (level <= steppingAt) {  // inside an event, not in the loop of a dialog it opened
+        if (level <= steppingAt) {  // inside an event, not in a loop of its own
             QTimer::singleShot(0, &form, tick);
             return;
         }

@@ -48,6 +48,7 @@ class PastedMessagesTest : public QObject {
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(dialogs.seen[0].text,
                  "\"" + pasted + "\" is an invalid float." + dialogClosingLines);
+        QVERIFY(dialogs.waitAnswered());
         QCOMPARE(box->text(), pasted);  // OK leaves it as it was
     }
 
@@ -92,6 +93,7 @@ class PastedMessagesTest : public QObject {
         });
         pasteAndEnter(box, pasted);
         QCOMPARE(dialogs.seen.size(), 1);
+        QVERIFY(dialogs.waitAnswered());
         QCOMPARE(box->text(), pasted);
     }
 
@@ -104,6 +106,7 @@ class PastedMessagesTest : public QObject {
         });
         pasteAndEnter(w.box("edit2"), QStringLiteral("abc"));
         QCOMPARE(dialogs.seen.size(), 1);
+        QVERIFY(dialogs.waitAnswered());
     }
 };
 
