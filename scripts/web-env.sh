@@ -10,7 +10,7 @@
 # is a week old; with CI=true it is made afresh every run (and removed after), so that a package
 # missing from the list fails there. Needs root on Debian 12 (debootstrap, chroot, mount).
 # Environment passed in: ZEV_CACHE_DIR, ZEV_QT_WEB_ARCHIVE (mounted read-only), JOBS, CI, and the
-# build settings URL_Sitio and ZEV_ABOUT_ATTRIBUTION.
+# build settings URL_Sitio, URL_Calculadora and ZEV_ABOUT_ATTRIBUTION.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 . "${ZEV_OS_RELEASE:-/etc/os-release}"
@@ -47,7 +47,7 @@ d13_bind "$src"
 mkdir -p "$d13_cache/web"
 d13_bind "$d13_cache/web"
 d13_env=(ZEV_CACHE_DIR="$d13_cache" JOBS="${JOBS:-$(nproc)}")
-for setting in URL_Sitio ZEV_ABOUT_ATTRIBUTION; do
+for setting in URL_Sitio URL_Calculadora ZEV_ABOUT_ATTRIBUTION; do
     [ -z "${!setting:-}" ] || d13_env+=("$setting=${!setting}")
 done
 if [ -n "${ZEV_QT_WEB_ARCHIVE:-}" ]; then

@@ -1,16 +1,19 @@
 #!/usr/bin/python3
-"""The browser build's cost: the .wasm's size raw and gzip-compressed, and the page's first
-paint of the program's window against a bare Qt window built the same way (DIST_DIR-floor, made
-by "web-build.sh DIST_DIR --with-floor"), each the median of several loads in a new headless
-Chromium with the cache off.
+"""The browser build's cost, the program beside its two floors: the .wasm's size raw, gzip and
+brotli, the bytes a first visit transfers, and the page's first paint of the window, each the
+median of several loads in a new headless Chromium with the cache off, from the page served
+compressed (scripts/web-serve.py), the three pages loaded in turn.
 
     first_paint.py DIST_DIR [--loads N]
 
-The aims: first paint at most 1.15 times the floor's, at most 6 MB to transfer compressed.
+The floors, built the same way by "web-build.sh DIST_DIR --with-floors" (bench/web/): a bare Qt
+window (DIST_DIR-floor), and the window's form with its widgets and no logic (DIST_DIR-form).
+The form less the bare window is Qt's cost of the widgets; the program less the form, its own.
+The aims: at most 2.7 MB transferred, first paint at most 1.15 times the bare window's.
 """
 import argparse
-import gzip
 import os
+import re
 import statistics
 import sys
 
@@ -18,43 +21,61 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from cdp import Browser, Server  # noqa: E402
 
 MB = 1_000_000
+PAGES = (("program", ""), ("form, no logic", "-form"), ("bare Qt window", "-floor"))
 
 
-def transfer(folder):
-    """Raw and gzip -9 bytes of the .wasm, and of every file the page loads."""
-    wasm_raw = wasm_gz = all_gz = 0
-    for name in os.listdir(folder):
-        data = open(os.path.join(folder, name), "rb").read()
-        packed = len(gzip.compress(data, 9, mtime=0))
-        all_gz += packed
-        if name.endswith(".wasm"):
-            wasm_raw, wasm_gz = len(data), packed
-    return wasm_raw, wasm_gz, all_gz
+def sizes(folder):
+    """The .wasm raw, gzip and brotli, and the page's bytes: each file the service worker keeps
+    (all the page loads) and the worker itself, in its brotli form where the folder has one."""
+    def size(name):
+        path = os.path.join(folder, name)
+        return os.path.getsize(path) if os.path.exists(path) else None
+
+    wasm = [size("zevoderaviz.wasm"), size("zevoderaviz.wasm.gz"), size("zevoderaviz.wasm.br")]
+    worker = open(os.path.join(folder, "sw.js")).read()
+    kept = re.findall(r'"([^"]+)"', re.search(r"const FILES = \[(.*?)\];", worker).group(1))
+    names = {"index.html" if name == "./" else name for name in kept} | {"sw.js"}
+    page = sum(size(name + ".br") or size(name) for name in names)
+    return wasm, page
 
 
-def first_paint_ms(folder, loads):
-    server = Server(folder)
-    times = []
+def first_paint_ms(server):
+    browser = Browser()
     try:
-        for _ in range(loads):
-            browser = Browser()
-            try:
-                page = browser.page()
-                page.send("Network.enable")
-                page.send("Network.setCacheDisabled", cacheDisabled=True)
-                page.send("Network.setBypassServiceWorker", bypass=True)
-                page.send("Page.enable")
-                page.send("Page.navigate", url=server.url)
-                page.wait_for("performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
-                              timeout=120, what="the window on the page")
-                times.append(page.evaluate(
-                    "performance.getEntriesByName('zevoderaviz-window-shown')[0].startTime"))
-                page.close()
-            finally:
-                browser.close()
+        page = browser.page()
+        page.send("Network.enable")
+        page.send("Network.setCacheDisabled", cacheDisabled=True)
+        page.send("Network.setBypassServiceWorker", bypass=True)
+        page.send("Page.enable")
+        page.send("Page.navigate", url=server.url)
+        page.wait_for("performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
+                      timeout=120, what="the window on the page")
+        shown = page.evaluate("performance.getEntriesByName('zevoderaviz-window-shown')[0].startTime")
+        page.close()
+        return shown
     finally:
-        server.close()
-    return times
+        browser.close()
+
+
+def first_paints(folders, loads):
+    """Each page's first paints, the pages taken in turn, one load each, so that a machine that
+    grows busier or quieter meanwhile weighs on every page alike."""
+    servers = []
+    try:
+        for folder in folders:
+            servers.append(Server(folder))
+        times = [[] for _ in folders]
+        for _ in range(loads):
+            for server, page_times in zip(servers, times):
+                page_times.append(first_paint_ms(server))
+        return times
+    finally:
+        for server in servers:
+            server.close()
+
+
+def row(label, cells):
+    print(f"{label:<30}" + "".join(f"{cell:>22}" for cell in cells))
 
 
 def main():
@@ -62,21 +83,20 @@ def main():
     parser.add_argument("folder")
     parser.add_argument("--loads", type=int, default=7)
     args = parser.parse_args()
-    floor_folder = args.folder.rstrip("/") + "-floor"
+    folders = [args.folder.rstrip("/") + suffix for _, suffix in PAGES]
 
-    raw, packed, page_packed = transfer(args.folder)
-    floor_raw, floor_packed, _ = transfer(floor_folder)
-    print(f"wasm: {raw / MB:.2f} MB raw, {packed / MB:.2f} MB gzip "
-          f"(bare Qt window: {floor_raw / MB:.2f} MB raw, {floor_packed / MB:.2f} MB gzip)")
-    print(f"whole page, gzip: {page_packed / MB:.2f} MB (aim: at most 6 MB)")
+    measured = [sizes(folder) for folder in folders]
+    row("", [name for name, _ in PAGES])
+    for i, what in enumerate(("raw", "gzip -9", "brotli -q 11")):
+        row(f".wasm, {what}", [f"{wasm[i] / MB:.2f} MB" if wasm[i] else "-" for wasm, _ in measured])
+    row("page, brotli", [f"{page / MB:.2f} MB" for _, page in measured])
 
-    app = first_paint_ms(args.folder, args.loads)
-    floor = first_paint_ms(floor_folder, args.loads)
-    app_median, floor_median = statistics.median(app), statistics.median(floor)
-    print(f"first paint, median of {args.loads}: program {app_median:.0f} ms "
-          f"(min {min(app):.0f}, max {max(app):.0f}), bare Qt window {floor_median:.0f} ms "
-          f"(min {min(floor):.0f}, max {max(floor):.0f})")
-    print(f"ratio {app_median / floor_median:.2f} (aim: at most 1.15)")
+    paints = first_paints(folders, args.loads)
+    medians = [statistics.median(times) for times in paints]
+    row(f"first paint, median of {args.loads}", [f"{median:.0f} ms" for median in medians])
+    row("  fastest to slowest", [f"{min(times):.0f}-{max(times):.0f} ms" for times in paints])
+    row("  against the bare window", [f"{median / medians[-1]:.2f}" for median in medians])
+    print("aims: at most 2.7 MB transferred; first paint at most 1.15 times the bare window's")
     return 0
 
 

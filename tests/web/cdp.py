@@ -2,6 +2,7 @@
 browser check and the first-paint benchmark share. Everything runs on 127.0.0.1."""
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -52,12 +53,19 @@ class Browser:
                 raise RuntimeError("Chromium did not open its DevTools port")
             time.sleep(0.1)
         self.port = int(open(port_file).read().split()[0])
+        self.pages = []
 
     def page(self):
         request = urllib.request.Request(f"http://127.0.0.1:{self.port}/json/new?about:blank",
                                          method="PUT")
         target = json.load(urllib.request.urlopen(request, timeout=10))
-        return Page(target["webSocketDebuggerUrl"])
+        page = Page(target["webSocketDebuggerUrl"])
+        self.pages.append(page)
+        return page
+
+    def console_problems(self):
+        """What the consoles of every tab opened hold beyond plain messages."""
+        return [problem for page in self.pages for problem in page.console_problems()]
 
     def close(self):
         self.process.terminate()
@@ -74,6 +82,12 @@ class Page:
         self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
         self.next_id = 0
         self.events = []
+        # What the console shows: the page's exceptions and messages, and the browser's own
+        # (a failed load, a refused request).
+        self.send("Runtime.enable")
+        self.send("Log.enable")
+        # Problems a case provokes on purpose, as patterns (a download it blocks).
+        self.expected_problems = []
 
     def send(self, method, **params):
         self.next_id += 1
@@ -117,6 +131,43 @@ class Page:
             if time.monotonic() > deadline:
                 raise TimeoutError(what or expression)
             time.sleep(0.1)
+
+    def drain(self):
+        """Takes in the events that have arrived and not been read yet."""
+        self.ws.settimeout(0.3)
+        try:
+            while True:
+                message = json.loads(self.ws.recv())
+                if "method" in message:
+                    self.events.append(message)
+        except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
+            pass
+        finally:
+            self.ws.settimeout(60)
+
+    def console_problems(self):
+        """Every uncaught exception, error and warning the console has shown, as text, but for
+        those the case expected."""
+        if not self.ws.connected:
+            return []
+        self.drain()
+        found = []
+        for event in self.events:
+            method, params = event["method"], event.get("params", {})
+            if method == "Runtime.exceptionThrown":
+                details = params["exceptionDetails"]
+                found.append("uncaught " + (details.get("exception", {}).get("description") or
+                                            details.get("text", "")))
+            elif method == "Runtime.consoleAPICalled" and params["type"] in (
+                    "error", "warning", "assert"):
+                found.append(f"console.{params['type']}: " + " ".join(
+                    str(arg.get("value", arg.get("description", ""))) for arg in params["args"]))
+            elif method == "Log.entryAdded" and params["entry"]["level"] in ("error", "warning"):
+                entry = params["entry"]
+                found.append(f"{entry['source']} {entry['level']}: {entry['text']} "
+                             f"{entry.get('url', '')}".rstrip())
+        return [problem for problem in found
+                if not any(re.search(pattern, problem) for pattern in self.expected_problems)]
 
     def close(self):
         self.ws.close()

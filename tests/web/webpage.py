@@ -14,7 +14,7 @@ KEYS = {
 
 
 class Calculator:
-    def __init__(self, page, url, language="es-ES", touch=False, viewport=None):
+    def __init__(self, page, url, language="es-ES", touch=False, viewport=None, scale=1):
         self.page = page
         page.send("Page.enable")
         page.send("Runtime.enable")
@@ -26,10 +26,11 @@ class Calculator:
         # A desktop browser's window by default; the page scrolls where the screen is smaller.
         width, height = viewport or (1440, 900)
         page.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                  deviceScaleFactor=1, mobile=touch)
+                  deviceScaleFactor=scale, mobile=touch)
         if touch:
             page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         self.touch = touch
+        self.scale = scale
         self.boxes = {}
         self.reload(url)
 
@@ -54,6 +55,13 @@ class Calculator:
                     self.page.send("Runtime.callFunctionOn", objectId=object_id,
                                    functionDeclaration="function () { this.click(); }")
                     self.wait_until(lambda: len(self.nodes()) > 60, "Qt's accessibility mirror")
+                    # Qt's own two warnings as its mirror starts, which a screen reader's user
+                    # meets too: the window's canvas, which keeps the focus, is hidden from the
+                    # screen reader, and the application object has no place on the page.
+                    self.page.expected_problems += [r"^rendering warning: Blocked aria-hidden",
+                                                    r"qt\.qpa\.accessibility: Unable to find "
+                                                    r"window for QAccessibleInterface\(\S+ "
+                                                    r'name="ZEVODERAVIZ" role=Application']
                     return
             time.sleep(0.1)
         raise TimeoutError("no 'Enable Screen Reader' button on the page")
@@ -168,6 +176,39 @@ class Calculator:
         self.page.send("Input.dispatchKeyEvent", type="keyUp", key="a", code="KeyA",
                        windowsVirtualKeyCode=65, modifiers=2)
         self.type(text)
+
+    # Where the page shows each of the window's controls, by the control's name: Qt's mirror
+    # gives each of its elements an id that ends in the widget's name ("...servingsSection.edit1")
+    # and lays it over the widget, inside the screen's shadow tree. {name: (left, top, width,
+    # height)} in CSS pixels.
+    def places(self):
+        return {name: tuple(rect) for name, rect in self.page.evaluate("""(function () {
+            var found = [];
+            (function search(root) {
+                root.querySelectorAll("[id*='clientArea.']").forEach(function (e) {
+                    var r = e.getBoundingClientRect();
+                    found.push([e.id.split(".").pop(), [r.left, r.top, r.width, r.height]]);
+                });
+                root.querySelectorAll("*").forEach(function (e) {
+                    if (e.shadowRoot) search(e.shadowRoot);
+                });
+            })(document);
+            return found;
+        })()""")}
+
+    # The page's element that takes the keys now, with what it tells the on-screen keyboard.
+    def key_target(self):
+        return self.page.evaluate("""(function (e) {
+            return {tag: e.tagName, inputmode: e.getAttribute("inputmode"),
+                    enterkeyhint: e.getAttribute("enterkeyhint"),
+                    label: e.getAttribute("aria-label"),
+                    fontSize: parseFloat(getComputedStyle(e).fontSize)};
+        })(document.activeElement)""")
+
+    # A phone turned, a window resized: the page's new size, as the browser's own.
+    def resize(self, width, height):
+        self.page.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                       deviceScaleFactor=self.scale, mobile=self.touch)
 
     def screenshot(self, path):
         import base64
