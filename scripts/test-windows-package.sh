@@ -8,8 +8,10 @@
 #     entry), over an older version it leaves no file of that one and one entry, installed twice
 #     it stays the same, and the installed program starts;
 #   - while the installed program runs, neither the uninstaller nor the installer touches a file
-#     and both fail; once it is closed both succeed;
-#   - the silent uninstall leaves none of it behind.
+#     and both fail: the silent uninstall of the Apps & features entry (its QuietUninstallString,
+#     run as given) with exit code 2; once it is closed both succeed;
+#   - that silent uninstall leaves none of it behind, in %TEMP% neither, and removes the parent
+#     folder an install with /D= created, but not one that was there.
 #
 #   test-windows-package.sh ZIP INSTALLER WORK_DIR OLDER_INSTALLER
 #
@@ -153,9 +155,21 @@ uninstall_keys='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
 key="$uninstall_keys\\ZEVODERAVIZ"
 version=$(strings -el "$exe" | grep -A1 -x ProductVersion | tail -n1)
 
+# The code page of what Wine's console programs write (reg) and read (cmd's batch files).
+oem_code_page=$(wine reg query 'HKLM\System\CurrentControlSet\Control\Nls\CodePage' /v OEMCP |
+    tr -d '\r' | sed -n 's/^ *OEMCP *REG_SZ *//p')
 registry_value() {
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' |
-        sed -n "s/^ *$1 \{1,\}REG_[A-Z_]* \{1,\}//p"
+    wine reg query "$key" /v "$1" 2>/dev/null | iconv -f "CP$oem_code_page" -t UTF-8 |
+        tr -d '\r' | sed -n "s/^ *$1 \{1,\}REG_[A-Z_]* \{1,\}//p"
+}
+# The program's URL scheme, which a recipe link on a web page opens it with.
+scheme_key='HKCU\Software\Classes\zevoderaviz'
+# A value of a key, its name given, or the key's own with -ve.
+key_value() {
+    local value_switch=(/v "$2") name=$2
+    [ "$2" != -ve ] || { value_switch=(/ve); name='\([^)]*\)'; }
+    wine reg query "$1" "${value_switch[@]}" 2>/dev/null | iconv -f "CP$oem_code_page" -t UTF-8 |
+        tr -d '\r' | sed -En "s/^ *$name +REG_[A-Z_]+ *//p"
 }
 # Apps & features entries named ZEVODERAVIZ.
 entries() {
@@ -191,9 +205,34 @@ asks() {
     [ $asked = yes ] || { grep -a MSGBOX_OnInit "$log" | sed 's/^/    /'; return 1; }
 }
 
-# The uninstaller in place (_?=), the way that gives its exit code: run as Apps & features runs
-# it, it copies itself away, starts the copy and ends at once with 0.
+# The uninstaller in place (_?=), as the installer runs an installed version before installing
+# over it: it gives its exit code, and leaves itself for the installer to delete.
 uninstalls_in_place() { wine "$installed/uninstall.exe" /S "_?=$installed_windows"; }
+
+# Runs a Windows command line as given, as Windows runs an Apps & features entry's command: from
+# a batch file, whose cmd waits for the program and ends with its exit code. (Wine's own command
+# line quotes an argument with a space, which NSIS's /D= and _?= do not allow.) cmd reads a
+# batch file in the OEM code page.
+run_command_line() {
+    printf '@%s\r\n@exit %%errorlevel%%\r\n' "$1" | iconv -f UTF-8 -t "CP$oem_code_page" \
+        >"$work/command.bat" || return 1
+    wine cmd /d /c "$(winepath -w "$work/command.bat" | tr -d '\r')"
+}
+# The silent uninstall of the Apps & features entry.
+quiet_uninstall() { run_command_line "$(registry_value QuietUninstallString)"; }
+
+# In %TEMP%, nothing an uninstall ran from there: the copy of itself that the uninstaller run
+# without _?= starts (~nsuN.tmp), nor its last step (a .cmd batch file).
+nothing_left_in_temp() {
+    local left
+    left=$(find "$temp" -mindepth 1 -maxdepth 1 \( -name '~nsu*' -o -name '*.cmd' \))
+    [ -z "$left" ] || { echo "$left" | sed 's/^/    left: /'; return 1; }
+}
+# COMMAND succeeds within a minute.
+within_a_minute() {
+    for _ in $(seq 60); do "$@" >/dev/null 2>&1 && return 0; sleep 1; done
+    "$@"
+}
 
 # The plugins the installer unpacks (nsDialogs for its pages...) are 64-bit ones: its first page,
 # shown without /S, waits while they lie in its temporary folder.
@@ -229,13 +268,29 @@ check "the shortcut opens the installed program" \
     bash -c 'strings -el "$1" | grep -qi "zevoderaviz\\.exe"' _ "$shortcut"
 check "Apps & features shows the name" test "$(registry_value DisplayName)" = ZEVODERAVIZ
 check "Apps & features shows the publisher" test -n "$(registry_value Publisher)"
-check "Apps & features has a silent uninstall" \
-    bash -c '[[ $1 == *uninstall.exe\"\ /S ]]' _ "$(registry_value QuietUninstallString)"
+check "Apps & features has a silent uninstall, which runs the uninstaller in place" \
+    bash -c '[[ $1 == "\"$2\\uninstall.exe\" /S"*"_?=$2" ]]' _ \
+    "$(registry_value QuietUninstallString)" "$installed_windows"
 
 check "the same version installed again ends with success" installs "$installer"
 check "installed twice, the folder is as the zip" installed_as_zip
 check "installed twice, Apps & features has one entry" test "$(entries)" = 1
 check "the installed program starts" starts "$installed/zevoderaviz.exe" "$work/installed.log"
+check "its URL scheme is registered for this user" \
+    test "$(key_value "$scheme_key" "URL Protocol" | wc -l)" = 1
+check "a link of it opens the installed program with the link as its one argument" \
+    test "$(key_value "$scheme_key\\shell\\open\\command" -ve)" = \
+    "\"$installed_windows\\zevoderaviz.exe\" \"%1\""
+# A recipe link opened as a web page's link is: the shell finds the scheme and starts it.
+# Windows' classes are the user's over the machine's; Wine's are the machine's alone, so the
+# installer's command goes there for the while.
+wine reg add 'HKLM\Software\Classes\zevoderaviz' /v 'URL Protocol' /d '' /f >/dev/null 2>&1
+wine reg add 'HKLM\Software\Classes\zevoderaviz\shell\open\command' /ve /f \
+    /d "$(key_value "$scheme_key\\shell\\open\\command" -ve)" >/dev/null 2>&1
+wine start 'zevoderaviz:?comensales=4&tus=6&g=250,100,3' >"$work/scheme.log" 2>&1
+check "start zevoderaviz:... opens the installed program" window_shown
+end_wine
+wine reg delete 'HKLM\Software\Classes\zevoderaviz' /f >/dev/null 2>&1
 
 # --- While the installed program runs: nothing is touched, and both say they failed.
 launch "$installed/zevoderaviz.exe" "$work/running.log"
@@ -243,11 +298,19 @@ check "the installed program runs" window_shown
 status=0
 uninstalls_in_place || status=$?
 check "the silent uninstall fails while the program runs (exit $status)" test $status -ne 0
-wine "$installed/uninstall.exe" /S
-sleep 5
-check "as Apps & features runs it too, the files stay" installed_as_zip
+status=0
+quiet_uninstall || status=$?
+check "the silent uninstall of the Apps & features entry stops with exit code 2 (exit $status)" \
+    test $status = 2
+check "the files stay" installed_as_zip
 check "the shortcut stays" test -f "$shortcut"
 check "the Apps & features entry stays" test "$(entries)" = 1
+# Run without _?=, it starts a copy of itself from %TEMP% and ends at once with 0; the copy
+# stops as well, and goes.
+wine "$installed/uninstall.exe" /S
+check "run without _?=, its copy in %TEMP% goes once it has ended" \
+    within_a_minute nothing_left_in_temp
+check "and the files stay" installed_as_zip
 status=0
 wine "$installer" /S || status=$?
 check "the silent install fails while the program runs (exit $status)" test $status -ne 0
@@ -280,13 +343,44 @@ rmdir "$installed/qt.conf"
 check "the install over that uninstalls it, then installs" installs "$installer"
 check "and installs the same files" installed_as_zip
 
-# --- The silent uninstall, as Apps & features runs it; the uninstaller goes on from a copy of
-# itself, so wait for every process of the prefix.
-check "the silent uninstall ends with success" wine "$installed/uninstall.exe" /S
+# --- The silent uninstall of the Apps & features entry. The uninstaller's file and folder go
+# once it has ended, so wait for every process of the prefix.
+status=0
+quiet_uninstall || status=$?
+check "the silent uninstall of the Apps & features entry ends with success (exit $status)" \
+    test $status = 0
 wineserver -w
 check "the program's folder is gone" test ! -e "$installed"
 check "the shortcut is gone" test ! -e "$shortcut"
 check "the Apps & features entry is gone" bash -c '! wine reg query "$1" >/dev/null 2>&1' _ "$key"
+check "the URL scheme is gone" bash -c '! wine reg query "$1" >/dev/null 2>&1' _ "$scheme_key"
+check "the uninstalls left nothing in %TEMP%" nothing_left_in_temp
+
+# --- Installed with /D= into a folder under a parent folder: the parent goes with the program
+# only when the install created it. Names with a space and an accent, as a user's can be.
+installer_windows=$(winepath -w "$installer" | tr -d '\r')
+for parent_state in new existing; do
+    parent="$work/Carpeta de José ($parent_state)"
+    what="a new parent folder"
+    [ $parent_state = new ] || { mkdir -p "$parent"; what="a parent folder that is there"; }
+    parent_windows=$(winepath -w "$parent" | tr -d '\r')
+    status=0
+    run_command_line "\"$installer_windows\" /S /D=$parent_windows\\ZEVODERAVIZ" || status=$?
+    check "installed with /D= under $what (exit $status)" \
+        test $status = 0 -a -f "$parent/ZEVODERAVIZ/zevoderaviz.exe"
+    status=0
+    quiet_uninstall || status=$?
+    wineserver -w
+    check "and uninstalled silently (exit $status), the program's folder is gone" \
+        test $status = 0 -a ! -e "$parent/ZEVODERAVIZ"
+    if [ $parent_state = new ]; then
+        check "the parent folder the install created is gone" test ! -e "$parent"
+    else
+        check "the parent folder that was there stays" test -d "$parent"
+    fi
+done
+check "and the entry is gone" test "$(entries)" = 0
+check "nothing is left in %TEMP%" nothing_left_in_temp
 
 if [ $failures -gt 0 ]; then
     echo "$failures check(s) failed; logs in $work"

@@ -161,9 +161,14 @@ fi
     echo '!macroend'
 } >"$files"
 
+# The uninstaller's last step, a batch file: cmd reads it with Windows' line ends.
+remove_after_exit=$build/resources/remove-after-exit.cmd
+sed 's/\r*$/\r/' "$repo/resources/windows/remove-after-exit.cmd" >"$remove_after_exit"
+
 makensis -V2 -INPUTCHARSET UTF8 -NOCD \
     "-DSETTINGS=$settings" "-DFILES=$files" "-DSTAGE=$stage" \
     "-DICON=$repo/resources/zevoderaviz.ico" "-DOUTFILE=$installer" \
+    "-DREMOVE_AFTER_EXIT=$remove_after_exit" \
     "$repo/resources/zevoderaviz.nsi" >&2
 touch -d "@$SOURCE_DATE_EPOCH" "$installer"
 

@@ -35,6 +35,7 @@ while [ $# -gt 0 ]; do
 done
 
 say() { echo "windows-qt: $*" >&2; }
+. "$repo/scripts/lib/qt-cache.sh"
 
 # What the program and its tests need from the prefix; a prefix missing one is rebuilt.
 complete_prefix() {
@@ -64,49 +65,6 @@ if [ $from_source = no ] && complete_prefix "$prefix"; then
 fi
 mkdir -p "$cache"
 
-from_archive() {
-    local file=$1 sum
-    [ -f "$file" ] || { say "no such archive: $file"; exit 1; }
-    sum=$(sha256sum "$file" | cut -d' ' -f1)
-    if [ "$sum" != "$archive_sha256" ]; then
-        say "$file: sha256 $sum, expected $archive_sha256"
-        exit 1
-    fi
-    say "unpacking $file"
-    unpack_dir=$(mktemp -d "$cache/.unpack.XXXXXX")
-    trap 'rm -rf "$unpack_dir"' EXIT
-    tar -xJf "$file" -C "$unpack_dir"
-    [ -f "$unpack_dir/$name/lib/cmake/Qt6/Qt6Config.cmake" ] ||
-        { say "$file holds no $name/"; exit 1; }
-    echo "archive sha256 $sum" >"$unpack_dir/$name/.complete"
-    rm -rf "$prefix"
-    mv "$unpack_dir/$name" "$prefix"
-}
-
-# A deb-src entry for the mirror that serves the installed qt6-base-dev, in a private apt
-# configuration under the cache: the system's sources are left as they are.
-fetch_source() {
-    local version=$1 dir=$2 line uri suite component apt_dir
-    line=$(apt-cache madison qt6-base-dev | awk -F'|' -v v="$version" \
-        '{ gsub(/ /, "", $2) } $2 == v && $3 ~ / Packages *$/ { print $3; exit }')
-    [ -n "$line" ] || { say "no mirror lists qt6-base-dev $version"; exit 1; }
-    read -r uri suite _ <<<"$line"
-    component=${suite#*/}
-    suite=${suite%%/*}
-    [ "$component" != "$suite" ] || component=main
-    apt_dir=$cache/apt
-    mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial" "$apt_dir/sources.list.d"
-    printf 'Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n' "$uri" "$suite" "$component" \
-        >"$apt_dir/sources.list.d/qt6-base-source.sources"
-    local apt_options=(-o Dir::Etc::SourceList=/dev/null
-        -o Dir::Etc::SourceParts="$apt_dir/sources.list.d"
-        -o Dir::State::Lists="$apt_dir/lists" -o Dir::Cache="$apt_dir"
-        -o APT::Sandbox::User=root -q)
-    say "source of qt6-base $version from $uri $suite/$component"
-    apt-get "${apt_options[@]}" update >&2
-    (cd "$dir" && apt-get "${apt_options[@]}" source "qt6-base=$version" >&2)
-}
-
 from_source_package() {
     local version work src build started
     version=$host_version
@@ -114,9 +72,8 @@ from_source_package() {
     work=$cache/qt6-base-build
     rm -rf "$work" "$prefix"
     mkdir -p "$work"
-    fetch_source "$version" "$work"
-    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
-    [ -n "$src" ] || { say "apt-get source gave no qt6-base folder"; exit 1; }
+    qt_cache_fetch_source "$version" "$work" "$cache/apt"
+    src=$(qt_cache_source_dir "$work")
     build=$work/build
     mkdir -p "$build"
     say "configuring in $build"
@@ -149,7 +106,7 @@ from_source_package() {
 }
 
 if [ $from_source = no ] && [ -n "$archive" ]; then
-    from_archive "$archive"
+    qt_cache_unpack "$archive" "$archive_sha256" "$name" lib/cmake/Qt6/Qt6Config.cmake "$prefix"
 else
     from_source_package
 fi

@@ -21,8 +21,8 @@
 
 #include "WindowFixture.h"
 
-// A control the form lays out (a child of the client area or of one of its group boxes), with
-// the part of it that can be seen, in client-area coordinates.
+// A control the form lays out (a child of the client area, of one of its group boxes or of a
+// frameless section), with the part of it that can be seen, in client-area coordinates.
 struct SeenControl {
     QWidget* control;
     QRect seen;
@@ -37,11 +37,18 @@ inline QRect seenPart(const QWidget* widget, const QWidget* client) {
     return rect;
 }
 
+// A section without a frame (a plain widget) draws nothing of its own: its controls count, not it.
+inline bool isFramelessSection(const QWidget* widget) {
+    return widget->metaObject() == &QWidget::staticMetaObject;
+}
+
 inline QList<SeenControl> seenControls(QWidget* client) {
     QList<SeenControl> found;
     for (QWidget* widget : client->findChildren<QWidget*>()) {
         QWidget* parent = widget->parentWidget();
-        if (parent != client && !qobject_cast<QGroupBox*>(parent)) continue;
+        if (isFramelessSection(widget)) continue;
+        if (parent != client && !qobject_cast<QGroupBox*>(parent) && !isFramelessSection(parent))
+            continue;
         if (!widget->isVisible()) continue;
         const QRect seen = seenPart(widget, client);
         if (!seen.isEmpty()) found.append({widget, seen});  // Label29 is cut away by design

@@ -1,13 +1,19 @@
 // The real program under Windows (Wine in CI), driven from outside with the system's own
 // keyboard and mouse input: it starts, typing calculates, a rejected text shows the error
-// dialog whose Abort ends the program, and "Salir" ends it; both end with exit code 0.
+// dialog whose Abort ends the program, and "Salir" ends it; both end with exit code 0. And a
+// recipe link of its own scheme, opened by the shell, starts it with the link's figures.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <gtest/gtest.h>
 
 #include "SystemKeys.h"
 
+#include <cstddef>
+#include <cwchar>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,6 +88,24 @@ std::vector<DWORD> pixels(RECT r) {
 // The running program, ended (killed if still running) when the test ends.
 class Program {
   public:
+    // Opened as a link of the program's own scheme is opened from a web page: by the shell, as
+    // "start zevoderaviz:..." does.
+    static Program openedThroughTheShell(const wchar_t* link) {
+        Program program(nullptr);
+        SHELLEXECUTEINFOW execute = {};
+        execute.cbSize = sizeof execute;
+        execute.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;  // no box if it fails
+        execute.lpVerb = L"open";
+        execute.lpFile = link;
+        execute.nShow = SW_SHOWNORMAL;
+        program.started_ = ShellExecuteExW(&execute) && execute.hProcess;
+        if (program.started_) {
+            program.info_.hProcess = execute.hProcess;
+            program.info_.dwProcessId = GetProcessId(execute.hProcess);
+        }
+        return program;
+    }
+
     Program() {
         // The program chooses its own platform settings, as when a user starts it.
         SetEnvironmentVariableW(L"QT_QPA_PLATFORM", nullptr);
@@ -91,12 +115,15 @@ class Program {
         started_ = CreateProcessW(ZEV_PROGRAM, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                   nullptr, &startup, &info_);
     }
+    Program(Program&& other) noexcept
+        : started_(std::exchange(other.started_, false)), info_(other.info_) {}
     ~Program() {
         if (!started_) return;
         if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT)
             TerminateProcess(info_.hProcess, 99);
-        CloseHandle(info_.hThread);
+        if (info_.hThread) CloseHandle(info_.hThread);
         CloseHandle(info_.hProcess);
+        WaitForSingleObject(info_.hProcess, 5000);
     }
 
     // The main window once it is shown and has the keyboard, or nullptr.
@@ -135,8 +162,40 @@ class Program {
     }
 
   private:
+    explicit Program(std::nullptr_t) {}
+
     bool started_ = false;
     PROCESS_INFORMATION info_ = {};
+};
+
+// The program's URL scheme, registered as its installer registers it for the user (the package
+// test checks the installer's keys), and removed again. Windows' classes are the user's over the
+// machine's; Wine's are the machine's alone, so the same keys go there as well.
+class SchemeRegistered {
+  public:
+    SchemeRegistered() {
+        const std::wstring command = L"\"" ZEV_PROGRAM L"\" \"%1\"";
+        for (HKEY root : roots)
+            ok_ = ok_ && set(root, L"", nullptr, L"URL:ZEVODERAVIZ") &&
+                  set(root, L"", L"URL Protocol", L"") &&
+                  set(root, L"\\shell\\open\\command", nullptr, command.c_str());
+    }
+    ~SchemeRegistered() {
+        for (HKEY root : roots)
+            RegDeleteTreeW(root, key);
+    }
+    bool ok() const { return ok_; }
+
+  private:
+    static bool set(HKEY root, const wchar_t* subkey, const wchar_t* name, const wchar_t* value) {
+        const std::wstring path = std::wstring(key) + subkey;
+        return RegSetKeyValueW(root, path.c_str(), name, REG_SZ, value,
+                               static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t))) ==
+               ERROR_SUCCESS;
+    }
+    static inline const HKEY roots[] = {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE};
+    static constexpr const wchar_t* key = L"Software\\Classes\\zevoderaviz";
+    bool ok_ = true;
 };
 
 // The area right of the first section's boxes, where its result and needs are shown, in
@@ -150,6 +209,21 @@ RECT resultsArea(HWND window) {
     ClientToScreen(window, &topLeft);
     ClientToScreen(window, &bottomRight);
     return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
+
+// The middle of the recipe's diners box, below the menu bar (at most 32 px tall unscaled), in
+// screen coordinates.
+POINT recipeDinersBox(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    const double scale = client.right / 933.0;
+    POINT centre{static_cast<LONG>(143 * scale), static_cast<LONG>(80 * scale)};
+    ClientToScreen(window, &centre);
+    return centre;
+}
+
+std::string narrow(const std::wstring& text) {
+    return std::string(text.begin(), text.end());  // window titles here are ASCII
 }
 
 }  // namespace
@@ -167,10 +241,20 @@ TEST(RealProgram, TypingCalculatesThenAbortEndsIt) {
     EXPECT_NE(pixels(resultsArea(window)), before) << "nothing was shown after Enter";
     EXPECT_EQ(program.windows().size(), 1u) << "a dialog opened for a valid figure";
 
-    // A text that is no number: the error dialog, titled as the program; Abort ends it.
-    keys({'A', 'B', 'C', VK_RETURN});
-    const HWND dialog = program.waitForAnotherWindow(window, 10000);
-    ASSERT_NE(dialog, nullptr) << "no error dialog";
+    // A text that is no number: the error dialog, titled as the program; Abort ends it. A click
+    // in the recipe's diners box gives the window and the box the keyboard, as a user would; on
+    // a busy machine Wine may not have moved the keyboard to the window that was brought to the
+    // front, so the click and the typing are tried once more before the test gives up.
+    HWND dialog = nullptr;
+    for (int attempt = 0; attempt < 2 && !dialog; ++attempt) {
+        SetForegroundWindow(window);
+        clickAt(recipeDinersBox(window));
+        pause(300);
+        keys({'A', 'B', 'C', VK_RETURN});
+        dialog = program.waitForAnotherWindow(window, 10000);
+    }
+    ASSERT_NE(dialog, nullptr) << "no error dialog; the window in front was \""
+                               << narrow(titleOf(GetForegroundWindow())) << '"';
     EXPECT_EQ(titleOf(dialog), L"ZEVODERAVIZ");
     SetForegroundWindow(dialog);
     pause(300);
@@ -182,7 +266,8 @@ TEST(RealProgram, SalirEndsIt) {
     Program program;
     const HWND window = program.waitForWindow();
     ASSERT_NE(window, nullptr);
-    // A click on "Archivo" at the left of the menu bar, then on its one entry, "Salir".
+    // A click on "Archivo" at the left of the menu bar, then on its last entry, "Salir" (below
+    // "Copiar enlace" and a separator).
     POINT archivo{20, GetSystemMetrics(SM_CYMENU) / 2};
     ClientToScreen(window, &archivo);
     clickAt(archivo);
@@ -190,6 +275,26 @@ TEST(RealProgram, SalirEndsIt) {
     ASSERT_NE(menu, nullptr) << "the menu did not open";
     RECT entries;
     GetWindowRect(menu, &entries);
-    clickAt({(entries.left + entries.right) / 2, (entries.top + entries.bottom) / 2});
+    clickAt(
+        {(entries.left + entries.right) / 2, entries.bottom - (entries.bottom - entries.top) / 5});
     EXPECT_EQ(program.exitCode(), 0);
+}
+
+TEST(RealProgram, OpensThroughItsScheme) {
+    std::vector<DWORD> atStart;
+    {
+        Program plain;
+        const HWND window = plain.waitForWindow();
+        ASSERT_NE(window, nullptr);
+        atStart = pixels(resultsArea(window));
+    }
+    SchemeRegistered scheme;
+    ASSERT_TRUE(scheme.ok());
+    Program linked = Program::openedThroughTheShell(L"zevoderaviz:?comensales=4&tus=6&g=250,100,3");
+    const HWND window = linked.waitForWindow();
+    ASSERT_NE(window, nullptr) << "the shell did not start the program for its link";
+    pause(1000);
+    // The servings section shows the link's figures computed, not its start-up captions.
+    EXPECT_NE(pixels(resultsArea(window)), atStart) << "the link's figures were not computed";
+    EXPECT_EQ(linked.windows().size(), 1u) << "a message opened for a good link";
 }

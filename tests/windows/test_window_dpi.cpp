@@ -1,17 +1,16 @@
 // The window at the system's pixel density (Wine's LogPixels, set per run: ZEV_WINE_DPI): the
 // whole layout scales by density / 96, once, and every caption is whole, measured in the fonts
 // shown; the fonts fall back to the system's user-interface family where Segoe UI is missing,
-// and the stored layout is exact where it is installed; where the screen is too narrow only,
-// the window scrolls sideways only.
+// and the stored layout is exact where it is installed; where the screen is too narrow for the
+// layout, the sections stand in one column as wide as the window, which never scrolls sideways.
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QMenuBar>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include "WholeCaptions.h"
 #include "WindowFixture.h"
+#include "fit/DesktopFit.h"
 
 namespace {
 int systemDpi() {
@@ -36,6 +35,7 @@ class WindowDpiTest : public QObject {
         WindowFixture w;
         const qreal ratio = w.form->devicePixelRatioF();
         QCOMPARE(ratio, systemDpi() / 96.0);
+        if (w.form->desktopFit().inColumn()) QSKIP("the screen is too narrow for the layout");
         const double growth = w.form->layoutFactor();
         const auto grown = [growth](int v) { return qRound(v * growth); };
         QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
@@ -83,23 +83,23 @@ class WindowDpiTest : public QObject {
         QVERIFY(captionFaults(client).join(u' ').contains(QStringLiteral("overlaps")));
     }
 
-    // Where the screen is too narrow for the layout but tall enough for it and a scroll bar
-    // (144 DPI on a 1280 x 1024 screen), the window scrolls sideways only.
-    void scrollsOneWayWhereThatIsEnough() {
+    // Where the screen is too narrow for the layout (144 DPI on a 1280 x 1024 screen), the
+    // sections stand in one column inside the window's width: nothing scrolls sideways, and the
+    // window with its frame lies on the screen.
+    void columnWhereTheScreenIsTooNarrow() {
         WindowFixture w;
         auto* scroller = qobject_cast<QScrollArea*>(w.form->centralWidget());
         QVERIFY(scroller);
-        const QWidget* client = w.form->findChild<QWidget*>(QStringLiteral("clientArea"));
-        const int frameHeight = w.form->frameGeometry().height() - w.form->height();
-        const int tallest = w.form->screen()->availableGeometry().height() - frameHeight -
-                            w.form->menuBar()->height();
-        const QScrollBar* across = scroller->horizontalScrollBar();
-        if (systemDpi() == 144) QVERIFY(across->isVisible());
-        if (across->isVisible() && client->height() + across->sizeHint().height() <= tallest)
-            QVERIFY2(!scroller->verticalScrollBar()->isVisible(),
-                     qPrintable(QStringLiteral("layout %1 px high, room for %2")
-                                    .arg(client->height())
-                                    .arg(tallest)));
+        const QWidget* client = clientAreaOf(w);
+        const bool narrow = systemDpi() == 144;
+        QCOMPARE(w.form->desktopFit().inColumn(), narrow);
+        if (!narrow) return;
+        QVERIFY(!scroller->horizontalScrollBar()->isVisible());
+        QVERIFY2(client->width() <= scroller->viewport()->width(),
+                 qPrintable(QStringLiteral("column %1 px wide, room for %2")
+                                .arg(client->width())
+                                .arg(scroller->viewport()->width())));
+        QVERIFY2(frameOnScreen(w.form.get()), frameReport(w.form.get()).constData());
     }
 };
 
