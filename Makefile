@@ -120,7 +120,7 @@ bench-windows:
 # WebAssembly from ZEV_QT_WEB_ARCHIVE or from Debian's source (scripts/web-qt.sh).
 WEB_DIST_DIR ?= build/web-dist
 WEB_PORT ?= 8080
-export URL_Sitio ZEV_ABOUT_ATTRIBUTION
+export URL_Sitio URL_Calculadora ZEV_ABOUT_ATTRIBUTION
 web:
 	@$(SUBMAKE) deps-web
 	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR)
@@ -129,21 +129,25 @@ web:
 serve-web:
 	/usr/bin/python3 scripts/web-serve.py $(WEB_DIST_DIR) --port $(WEB_PORT)
 
-# "make web", then the page in headless Chromium: the calculations, the dialogs, a phone, offline.
+# "make web", then the page's compressed files as its server sends them, and the page in headless
+# Chromium: the calculations, the dialogs, a phone, offline.
 # On Debian 12 the number core's suites under Node run in the same Debian 13 root, when the
 # project has them (make test-web-numbers).
 test-web:
 	@$(SUBMAKE) deps-web
 	@JOBS=$(JOBS) scripts/web-env.sh sh -c 'scripts/web-build.sh $(WEB_DIST_DIR) && \
 		if make -n test-web-numbers >/dev/null 2>&1; then make --no-print-directory test-web-numbers; fi'
+	/usr/bin/python3 tests/install/web_serve.py --dist $(WEB_DIST_DIR)
 	/usr/bin/python3 tests/web/browser_check.py $(WEB_DIST_DIR)
 
-# The .wasm's size raw and compressed, and the page's first paint against a bare Qt window built
-# the same way.
+# The .wasm's size raw and compressed and the page's first paint, beside a bare Qt window and
+# the window's form without its logic built the same way; then Lighthouse (pinned, installed
+# from npm into build/lighthouse on first use), mobile and desktop.
 bench-web:
 	@$(SUBMAKE) deps-web
-	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR) --with-floor
+	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR) --with-floors
 	/usr/bin/python3 bench/web/first_paint.py $(WEB_DIST_DIR)
+	/usr/bin/python3 bench/web/lighthouse.py $(WEB_DIST_DIR)
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:
@@ -171,7 +175,7 @@ format:
 clean:
 	rm -rf build
 
-# The number and recipe suites and the fuzz seeds built as WebAssembly (emscripten) and run under
+# The number, recipe and link suites and the fuzz seeds built as WebAssembly (emscripten) and run under
 # Node: on Debian 13 with emscripten, nodejs, cmake, googletest and libfast-float-dev.
 .PHONY: test-web-numbers
 test-web-numbers:

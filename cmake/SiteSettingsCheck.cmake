@@ -31,6 +31,19 @@ function(zev_check_site_address address)
     endif()
 endfunction()
 
+# The calculator's page on the site, which a copied recipe link starts with: "https://", a host
+# name as above, and a path of plain characters, nothing else: no port, user, query or fragment
+# (the link's query follows it).
+function(zev_check_calculator_address address)
+    set(label "[A-Za-z0-9]([-A-Za-z0-9]*[A-Za-z0-9])?")
+    if(NOT address MATCHES "^https://${label}(\\.${label})*(/[-A-Za-z0-9._~%/]*)?$")
+        message(FATAL_ERROR
+            "URL_Calculadora must be the https address of the calculator's page on the web site: "
+            "\"https://\", the host name and a path, with no port, user, query or fragment (for "
+            "example https://zevoderaviz.velbrano.es/calculadora/). It is \"${address}\".")
+    endif()
+endfunction()
+
 # The attribution that opens the about text: one line of text, not empty.
 function(zev_check_about_attribution text)
     set(control_codes 127)
@@ -55,11 +68,14 @@ function(zev_check_about_attribution text)
     endif()
 endfunction()
 
-# Script use: with URL_Sitio or ZEV_ABOUT_ATTRIBUTION set, from the command line
+# Script use: with URL_Sitio, URL_Calculadora or ZEV_ABOUT_ATTRIBUTION set, from the command line
 # (cmake -DURL_Sitio=... -P SiteSettingsCheck.cmake) or by a script that includes this file.
 if(CMAKE_SCRIPT_MODE_FILE)
     if(DEFINED URL_Sitio)
         zev_check_site_address("${URL_Sitio}")
+    endif()
+    if(DEFINED URL_Calculadora)
+        zev_check_calculator_address("${URL_Calculadora}")
     endif()
     if(DEFINED ZEV_ABOUT_ATTRIBUTION)
         zev_check_about_attribution("${ZEV_ABOUT_ATTRIBUTION}")

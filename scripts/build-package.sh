@@ -3,9 +3,10 @@
 # OUT_DIR (default build/package), and prints the path of the .deb as the last line.
 #
 # The copy holds the files git tracks or would track, as they are in the working tree; the build
-# settings URL_Sitio and ZEV_ABOUT_ATTRIBUTION reach debian/rules from the environment. Two
-# builds of one commit give the same bytes, wherever the tree lies: file dates come from the last
-# commit (SOURCE_DATE_EPOCH) and dpkg-buildflags maps the build folder out of the program.
+# settings URL_Sitio, URL_Calculadora and ZEV_ABOUT_ATTRIBUTION reach debian/rules from the
+# environment. Two builds of one commit give the same bytes, wherever the tree lies: file dates
+# come from the last commit (SOURCE_DATE_EPOCH) and dpkg-buildflags maps the build folder out of
+# the program.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 out=$(realpath -m "${1:-$src/build/package}")

@@ -85,6 +85,9 @@ test_packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev libfast-float-dev
     # a display for the screenshot and the window-class check, picture tools
     xvfb xauth x11-utils imagemagick
+    # Qt's platform interface, through which the window tests turn and resize their offscreen
+    # screens while the window runs
+    qt6-base-private-dev
     # a headless Wayland compositor, for the check of the window's app id there
     weston
     # the user-interface fonts of KDE Plasma and GNOME, for the window tests under each
@@ -108,10 +111,17 @@ web_build_packages=(
     qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
     googletest libfast-float-dev
     dpkg-dev perl xz-utils
+    # the page's files compressed ahead, for servers that send them as they are
+    brotli
+    # the font the page embeds, and its bold face cut down to the letters it draws
+    # (cmake/WebProgram.cmake)
+    fonts-dejavu-core fonttools
 )
 # Serving the page and checking it in headless Chromium through the DevTools protocol.
 web_check_packages=(
     chromium python3-websocket
+    # reading the drawn page's captions back from its pixels (OCR), and marking a picture
+    tesseract-ocr tesseract-ocr-spa imagemagick
 )
 # Debian 12's emscripten (3.1.6) is older than any Qt 6 of Debian's accepts: there the build runs
 # in a Debian 13 root (scripts/debian13-root.sh).

@@ -9,12 +9,15 @@
 # without the title bar and frame that a window manager would add). Nothing beyond xvfb-run
 # is needed.
 #
-# Usage: scripts/screenshot.sh [BUILD_DIR] [OUTPUT]
-#        (defaults: build/release and docs/screenshot.png in the repository)
+# Usage: scripts/screenshot.sh [BUILD_DIR] [OUTPUT] [SCREEN]
+#        (defaults: build/release, docs/screenshot.png in the repository and a 1280x800 screen;
+#        docs/screenshot-narrow.png is made on a 420x900 one, where the sections stand in a
+#        column)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=${1:-$root/build/release}
 out=${2:-$root/docs/screenshot.png}
+screen=${3:-1280x800}
 
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (package xvfb: make deps)" >&2; exit 1; }
 [ -f "$dir/CMakeCache.txt" ] || { echo "$dir is not a build directory (make build)" >&2; exit 1; }
@@ -26,7 +29,7 @@ picture=$(mktemp --suffix=.png)
 trap 'rm -f "$picture"' EXIT
 captions=$(env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
     LC_ALL=es_ES.UTF-8 LANG=es_ES.UTF-8 QT_QPA_PLATFORM=xcb \
-    xvfb-run -a -s '-screen 0 1280x800x24' "$probe" "$picture" 2>/dev/null) || {
+    xvfb-run -a -s "-screen 0 ${screen}x24" "$probe" "$picture" 2>/dev/null) || {
     echo "window_screenshot failed:" >&2
     echo "$captions" >&2
     exit 1

@@ -21,10 +21,10 @@
 #include <utility>
 
 #include "ActiveWindow.h"
-#include "EditBox.h"
-#include "StartUp.h"
-#include "Unit1.h"
+#include "form/StartUp.h"
+#include "form/Unit1.h"
 #include "numbers/numbers.h"
+#include "widgets/EditBox.h"
 
 namespace {
 

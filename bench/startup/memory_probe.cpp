@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "EditBox.h"
-#include "StartUp.h"
-#include "Unit1.h"
+#include "form/StartUp.h"
+#include "form/Unit1.h"
+#include "widgets/EditBox.h"
 
 namespace {
 long residentKb() {

@@ -2,8 +2,8 @@
 // watcher added right after show(): prints "ready" and exits once the window is painted and
 // active.
 #include "ReadyProbe.h"
-#include "StartUp.h"
-#include "Unit1.h"
+#include "form/StartUp.h"
+#include "form/Unit1.h"
 
 int main(int argc, char* argv[]) {
     return runCalculator(argc, argv, [](TForm1& window) {

@@ -23,7 +23,7 @@ cases=(
     "debian 13 trixie|web|emscripten nodejs qt6-base-private-dev libfast-float-dev chromium python3-websocket|debootstrap"
     "ubuntu 24.04 noble|web|emscripten qt6-base-dev-tools chromium|debootstrap"
     "debian 12 bookworm|web|debootstrap chromium python3-websocket|emscripten qt6-base-dev"
-    "debian 12 bookworm|web-build|emscripten cmake ninja-build dpkg-dev googletest|chromium"
+    "debian 12 bookworm|web-build|emscripten cmake ninja-build dpkg-dev googletest brotli fonts-dejavu-core|chromium"
 )
 for case in "${cases[@]}"; do
     bad=0

@@ -59,11 +59,17 @@ foreach(icon IN LISTS expected)
     endif()
 endforeach()
 
-# The menu entry starts the installed program and shows the icon installed under the id.
+# The menu entry starts the installed program, with the one address of a recipe link where one
+# of the program's own (zevoderaviz:) is opened, and shows the icon installed under the id.
 file(STRINGS ${prefix}/share/applications/${id}.desktop exec REGEX "^Exec=")
 file(STRINGS ${prefix}/share/applications/${id}.desktop icon REGEX "^Icon=")
-if(NOT exec STREQUAL "Exec=zevoderaviz")
-    string(APPEND failures "\n  the menu entry says ${exec}, not the installed bin/zevoderaviz")
+file(STRINGS ${prefix}/share/applications/${id}.desktop handles REGEX "^MimeType=")
+if(NOT exec STREQUAL "Exec=zevoderaviz %u")
+    string(APPEND failures "\n  the menu entry says ${exec}, not the installed bin/zevoderaviz %u")
+endif()
+# (file(STRINGS) gives the ";" as a list's "\;")
+if(NOT handles MATCHES "^MimeType=x-scheme-handler/zevoderaviz\\\\?;$")
+    string(APPEND failures "\n  the menu entry says ${handles}, not the zevoderaviz: links")
 endif()
 if(NOT icon STREQUAL "Icon=${id}")
     string(APPEND failures "\n  the menu entry says ${icon}, not the icon installed as ${id}")

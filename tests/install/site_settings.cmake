@@ -34,6 +34,19 @@ set(refused_addresses
     "file:///etc/passwd"
     "zevoderaviz.velbrano.es")
 
+set(accepted_calculator_addresses
+    "https://zevoderaviz.velbrano.es/calculadora/"
+    "https://zevoderaviz.velbrano.es/recetas/calculadora.html"
+    "https://otra.es")
+set(refused_calculator_addresses
+    "http://zevoderaviz.velbrano.es/calculadora/"
+    "https://zevoderaviz.velbrano.es/calculadora/?comensales=4"
+    "https://zevoderaviz.velbrano.es/calculadora/#arriba"
+    "https://zevoderaviz.velbrano.es:8443/calculadora/"
+    "https://zevoderaviz.velbrano.es/calcu ladora/"
+    "https://zevoderaviz.velbrano.es/\"onclick"
+    "javascript:alert(1)")
+
 set(accepted_attributions
     "Zevoderaviz, calculadora de ingredientes y moldes, por Velbrano"
     "Diseño de Ñoño \"el pastelero\" \\ 100% casero")
@@ -71,8 +84,15 @@ endforeach()
 foreach(value IN LISTS refused_addresses)
     try(URL_Sitio "${value}" FALSE)
 endforeach()
+foreach(value IN LISTS accepted_calculator_addresses)
+    try(URL_Calculadora "${value}" TRUE)
+endforeach()
+foreach(value IN LISTS refused_calculator_addresses)
+    try(URL_Calculadora "${value}" FALSE)
+endforeach()
 # Lists drop empty values: the empty ones are tried on their own.
 try(URL_Sitio "" FALSE)
+try(URL_Calculadora "" FALSE)
 try(ZEV_ABOUT_ATTRIBUTION "" FALSE)
 foreach(value IN LISTS accepted_attributions)
     try(ZEV_ABOUT_ATTRIBUTION "${value}" TRUE)
