@@ -42,11 +42,7 @@ def sizes(folder):
 def first_paint_ms(server):
     browser = Browser()
     try:
-        page = browser.page()
-        page.send("Network.enable")
-        page.send("Network.setCacheDisabled", cacheDisabled=True)
-        page.send("Network.setBypassServiceWorker", bypass=True)
-        page.send("Page.enable")
+        page = browser.uncached_page()
         page.send("Page.navigate", url=server.url)
         page.wait_for("performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
                       timeout=120, what="the window on the page")

@@ -46,11 +46,7 @@ def name_of(node):
 def profile_load(server, interval):
     browser = Browser()
     try:
-        page = browser.page()
-        page.send("Network.enable")
-        page.send("Network.setCacheDisabled", cacheDisabled=True)
-        page.send("Network.setBypassServiceWorker", bypass=True)
-        page.send("Page.enable")
+        page = browser.uncached_page()
         # A page of the same origin first, so that the page's load stays in the renderer the
         # profiler watches.
         page.send("Page.navigate", url=server.url + "version.txt")

@@ -63,6 +63,16 @@ class Browser:
         self.pages.append(page)
         return page
 
+    def uncached_page(self):
+        """A new tab that loads everything from the server, as a first visit does: no cache and
+        no service worker."""
+        page = self.page()
+        page.send("Network.enable")
+        page.send("Network.setCacheDisabled", cacheDisabled=True)
+        page.send("Network.setBypassServiceWorker", bypass=True)
+        page.send("Page.enable")
+        return page
+
     def console_problems(self):
         """What the consoles of every tab opened hold beyond plain messages."""
         return [problem for page in self.pages for problem in page.console_problems()]
