@@ -222,10 +222,6 @@ POINT recipeDinersBox(HWND window) {
     return centre;
 }
 
-std::string narrow(const std::wstring& text) {
-    return std::string(text.begin(), text.end());  // window titles here are ASCII
-}
-
 }  // namespace
 
 TEST(RealProgram, TypingCalculatesThenAbortEndsIt) {
@@ -242,19 +238,15 @@ TEST(RealProgram, TypingCalculatesThenAbortEndsIt) {
     EXPECT_EQ(program.windows().size(), 1u) << "a dialog opened for a valid figure";
 
     // A text that is no number: the error dialog, titled as the program; Abort ends it. A click
-    // in the recipe's diners box gives the window and the box the keyboard, as a user would; on
-    // a busy machine Wine may not have moved the keyboard to the window that was brought to the
-    // front, so the click and the typing are tried once more before the test gives up.
-    HWND dialog = nullptr;
-    for (int attempt = 0; attempt < 2 && !dialog; ++attempt) {
-        SetForegroundWindow(window);
-        clickAt(recipeDinersBox(window));
-        pause(300);
-        keys({'A', 'B', 'C', VK_RETURN});
-        dialog = program.waitForAnotherWindow(window, 10000);
-    }
-    ASSERT_NE(dialog, nullptr) << "no error dialog; the window in front was \""
-                               << narrow(titleOf(GetForegroundWindow())) << '"';
+    // in the recipe's diners box gives the window and the box the keyboard, as a user would.
+    // The dialog is the one report of the text: a second would end the program.
+    SetForegroundWindow(window);
+    clickAt(recipeDinersBox(window));
+    pause(300);
+    keys({'A', 'B', 'C', VK_RETURN});
+    const HWND dialog = program.waitForAnotherWindow(window, 10000);
+    ASSERT_NE(dialog, nullptr) << "no error dialog; the program's exit code: "
+                               << program.exitCode(0) << " (-1: still running)";
     EXPECT_EQ(titleOf(dialog), L"ZEVODERAVIZ");
     SetForegroundWindow(dialog);
     pause(300);

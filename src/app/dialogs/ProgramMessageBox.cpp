@@ -37,8 +37,11 @@ void ProgramMessageBox::openThen(std::function<void()> whenClosed) {
     setWindowModality(Qt::ApplicationModal);
     show();
     // The default button has the keys, as in a modal loop: Enter and Space press OK. Shown this
-    // way, some platforms leave the focus on the last button added (Abort).
-    if (QPushButton* button = defaultButton()) button->setFocus(Qt::OtherFocusReason);
+    // way, some platforms leave the focus on the last button added (Abort). The focus moves
+    // because this window becomes the active one: said so, the box that had it keeps its
+    // selection and does not take the move for the user leaving it (on Windows the box can lose
+    // the focus here, before Qt has seen the dialog activated).
+    if (QPushButton* button = defaultButton()) button->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 bool ProgramMessageBox::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #include "EditBox.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -21,6 +22,12 @@ bool isEnter(const QKeyEvent& event) {
 // the key comes up, and that release belongs to the dialog. So a release counts only after its
 // press reached an edit box (any of them: the focus may move on while the key is down).
 bool enterPressedInABox = false;
+
+// A dialog of ours is open over the window. It can take the focus before Qt has seen it become
+// the active window (on Windows), so the window may still count as the active one.
+bool aDialogIsOpen() {
+    return QApplication::activeModalWidget() != nullptr;
+}
 
 }  // namespace
 
@@ -48,6 +55,9 @@ void EditBox::keyReleaseEvent(QKeyEvent* event) {
     if (!std::exchange(enterPressedInABox, false)) return;
     finishEditing();
     selectAll();
+    // The handler failed and its dialog took the focus: the text is selected again when the
+    // focus comes back, as a platform's input method may clear the selection on the way.
+    if (aDialogIsOpen()) selectWhenFocusArrives_ = true;
 }
 
 void EditBox::focusInEvent(QFocusEvent* event) {
@@ -80,7 +90,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
     selectAllOnRelease_ = false;
     // A dialog or another program takes the keys: a release that comes back is not this Enter's.
-    if (!window()->isActiveWindow()) enterPressedInABox = false;
+    if (aDialogIsOpen() || !window()->isActiveWindow()) enterPressedInABox = false;
     // Tab or a click moved the focus here, but a dialog opened before the focus arrived (the
     // previous box's handler failed): select the text when the focus does arrive.
     if (!std::exchange(hasFocusIn_, false)) selectWhenFocusArrives_ = true;
@@ -92,8 +102,9 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
         default:
             break;
     }
-    // A focus loss only counts while the window is active and still on screen (not closing).
-    if (window()->isActiveWindow() && window()->isVisible()) finishEditing();
+    // A focus loss only counts while the window is active and still on screen (not closing), and
+    // not to a dialog of ours: a second report of the box's error would end the program.
+    if (!aDialogIsOpen() && window()->isActiveWindow() && window()->isVisible()) finishEditing();
 }
 
 void EditBox::mousePressEvent(QMouseEvent* event) {
