@@ -51,6 +51,17 @@ def case_servings_english(browser, url, _):
     servings(Calculator(browser.page(), url, "en-US"), ".")
 
 
+def case_typing_at_start(browser, url, _):
+    # The focus starts in the recipe's diners, its text selected: "4" typed straight away, with
+    # no click, replaces its 1, and Tus Comensales keeps its 1 (25 %, not 1.400 % for "14").
+    calc = Calculator(browser.page(), url, "es-ES", screen_reader=False)
+    calc.type("4")
+    calc.key("Enter")
+    calc.enable_screen_reader()
+    for text in ("25,00", need("0,25")):
+        calc.wait_text(text)
+
+
 def case_round_mould(browser, url, _):
     # 20 cm to 30 cm: (30 / 20)^2 = 2.25 times each amount (1 g at start-up); a press on a
     # caption ends the editing of the second box, as a click does on the desktop.
@@ -476,6 +487,7 @@ CASES = [
     case_servings_spanish,
     case_page_draws_its_captions,
     case_servings_english,
+    case_typing_at_start,
     case_round_mould,
     case_rectangular_mould,
     case_invalid_entry_ok_then_abort,

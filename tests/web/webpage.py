@@ -14,7 +14,8 @@ KEYS = {
 
 
 class Calculator:
-    def __init__(self, page, url, language="es-ES", touch=False, viewport=None, scale=1):
+    def __init__(self, page, url, language="es-ES", touch=False, viewport=None, scale=1,
+                 screen_reader=True):
         self.page = page
         page.send("Page.enable")
         page.send("Runtime.enable")
@@ -32,8 +33,11 @@ class Calculator:
         self.touch = touch
         self.scale = scale
         self.boxes = {}
+        self.screen_reader = screen_reader
         self.reload(url)
 
+    # The page loaded, and Qt's mirror of the window turned on, through the page's button, which
+    # takes the page's focus: a test of what the keys do before any click turns it on later.
     def reload(self, url=None):
         if url:
             self.page.send("Page.navigate", url=url)
@@ -43,7 +47,8 @@ class Calculator:
             "document.readyState === 'complete' && "
             "performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
             timeout=120, what="the program's window on the page")
-        self.enable_screen_reader()
+        if self.screen_reader:
+            self.enable_screen_reader()
 
     def enable_screen_reader(self):
         for _ in range(100):

@@ -31,6 +31,7 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(Form1, &QObject::destroyed, [] { platform::endWithTheWindow(); });
     Form1->show();
+    Form1->focusFirstBox();
     // A recipe link the program was started with, once the window is up: its figures are
     // computed, or a message says what was wrong with it.
     QTimer::singleShot(0, Form1,

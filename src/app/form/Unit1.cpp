@@ -23,8 +23,15 @@ TForm1::TForm1(platform::SeparatorSource separators, QWidget* parent)
     installMouseFilters();
     bindMenu();
 
-    // The focus starts in the first box with its text selected, ready to be typed over.
-    ui->edit1->setFocus(Qt::OtherFocusReason);
+    focusFirstBox();
+}
+
+// The focus starts in the first box with its text selected, ready to be typed over. Also once
+// the window shows: the browser activates the window while it is still showing its controls, and
+// Qt then gives the focus to the first box already shown (Tus Comensales). The focus moves as
+// the window's, so the box that had it takes it for no editing of the user's.
+void TForm1::focusFirstBox() {
+    ui->edit1->setFocus(Qt::ActiveWindowFocusReason);
     ui->edit1->selectAll();
 }
 

@@ -73,6 +73,9 @@ class TForm1 : public QMainWindow {
     void Cuad_6EditingDone(QObject* Sender);
     void Cuad_7EditingDone(QObject* Sender);
 
+    // The focus in the first box, its text selected: at start, and again once the window shows.
+    void focusFirstBox();
+
     // Recipe links (RecipeLinks.cpp): what the program was started with (one link, or nothing),
     // and a link opened: its figures go into their boxes and each section it names is computed,
     // or nothing changes and a message says what was wrong with it.
