@@ -87,6 +87,11 @@ class Browser:
         shutil.rmtree(self.profile, ignore_errors=True)
 
 
+# What the protocol answers an evaluation while the page navigates away.
+NAVIGATING = ("Inspected target navigated or closed", "Execution context was destroyed",
+              "Cannot find context with specified id")
+
+
 class Page:
     def __init__(self, ws_url):
         self.ws = websocket.create_connection(ws_url, timeout=60, suppress_origin=True)
@@ -133,9 +138,16 @@ class Page:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=60, what=None):
+        """Until the expression is true. A page that is navigating (a reload the page itself
+        started) cannot answer for a moment: that counts as not yet."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:
+                value = self.evaluate(expression)
+            except RuntimeError as error:
+                if not any(moving in str(error) for moving in NAVIGATING):
+                    raise
+                value = None
             if value:
                 return value
             if time.monotonic() > deadline:
