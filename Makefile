@@ -115,9 +115,9 @@ bench-windows:
 	cmake --build --preset windows-test -j $(JOBS) --target startup_probe_app startup_probe_floor
 	scripts/bench-windows.sh build/windows-test
 
-# The program for the browser: one folder of static files, whose path is the last line printed.
-# Built here on Debian 13, in a Debian 13 root on Debian 12 (scripts/web-env.sh); Qt for
-# WebAssembly from ZEV_QT_WEB_ARCHIVE or from Debian's source (scripts/web-qt.sh).
+# The page for the browser: one folder of static files, whose path is the last line printed: the
+# page's HTML, CSS and script over the calculator's core built with emscripten. Built here on
+# Debian 13, in a Debian 13 root on Debian 12 (scripts/web-env.sh).
 WEB_DIST_DIR ?= build/web-dist
 WEB_PORT ?= 8080
 export URL_Sitio URL_Calculadora ZEV_ABOUT_ATTRIBUTION
@@ -130,7 +130,7 @@ serve-web:
 	/usr/bin/python3 scripts/web-serve.py $(WEB_DIST_DIR) --port $(WEB_PORT)
 
 # "make web", then the page's compressed files as its server sends them, and the page in headless
-# Chromium: the calculations, the dialogs, a phone, offline.
+# browsers: the calculations, the dialogs, a phone, offline.
 # On Debian 12 the number core's suites under Node run in the same Debian 13 root, when the
 # project has them (make test-web-numbers).
 test-web:
@@ -145,7 +145,7 @@ test-web:
 # from npm into build/lighthouse on first use), mobile and desktop.
 bench-web:
 	@$(SUBMAKE) deps-web
-	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR) --with-floors
+	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR)
 	/usr/bin/python3 bench/web/first_paint.py $(WEB_DIST_DIR)
 	/usr/bin/python3 bench/web/lighthouse.py $(WEB_DIST_DIR)
 
@@ -176,7 +176,7 @@ clean:
 	rm -rf build
 
 # The number, recipe and link suites and the fuzz seeds built as WebAssembly (emscripten) and run under
-# Node: on Debian 13 with emscripten, nodejs, cmake, googletest and libfast-float-dev.
+# Node: on Debian 13 with emscripten, nodejs, cmake and googletest.
 .PHONY: test-web-numbers
 test-web-numbers:
 	cmake --preset web-numbers
