@@ -5,14 +5,16 @@
 // dialog's Abort. Nothing from a link is ever run, opened or written anywhere.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <array>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SiteSettings.h"
 #include "Unit1.h"
 #include "dialogs/HandlerDispatch.h"
 #include "dialogs/PlainMessage.h"
+#include "form/recipe_links.h"
 #include "link/recipe_link.h"
 #include "platform/RecipeAddress.h"
 #include "ui_TForm1.h"
@@ -47,14 +49,14 @@ void TForm1::openStartArguments(const QStringList& arguments) {
 void TForm1::openRecipeLink(const QString& link) {
     recipe_link::Figures figures;
     try {
-        figures = recipe_link::readLink(link.toStdString());
+        figures = form::readFigures(link.toStdString());
     } catch (const recipe_link::LinkError& error) {
         showLinkProblem(QString::fromUtf8(error.what()));
         return;
     }
     // Every figure as a box text for these separators first: the boxes change all or not at all.
     const QList<EditBox*> boxes = linkBoxes();
-    std::array<std::optional<QString>, recipe_link::boxCount> texts;
+    std::vector<std::optional<QString>> texts(form::boxes.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::optional<std::string>& figure = figures.byBox[i];
         if (!figure) continue;
@@ -72,24 +74,26 @@ void TForm1::openRecipeLink(const QString& link) {
         if (texts[i]) boxes[static_cast<qsizetype>(i)]->setText(*texts[i]);
     // Each section named is computed as when its last box is confirmed, which computes it
     // whole; a calculation that fails shows the error dialog, and the sections after it wait.
-    const recipe_link::Sections named = recipe_link::namedSections(figures);
-    const std::pair<bool, void (TForm1::*)(QObject*)> sections[] = {
-        {named.servings, &TForm1::edit2EditingDone},
-        {named.roundMould, &TForm1::Edit7EditingDone},
-        {named.rectangularMould, &TForm1::Cuad_4EditingDone},
+    const std::vector<form::Section> named = form::namedSections(figures);
+    const std::pair<form::Section, void (TForm1::*)(QObject*)> sections[] = {
+        {form::Section::Servings, &TForm1::edit2EditingDone},
+        {form::Section::RoundMould, &TForm1::Edit7EditingDone},
+        {form::Section::RectangularMould, &TForm1::Cuad_4EditingDone},
     };
-    for (const auto& [isNamed, handler] : sections)
-        if (isNamed && !runHandler([this, handler] { (this->*handler)(nullptr); })) return;
+    for (const auto& [section, handler] : sections)
+        if (std::find(named.begin(), named.end(), section) != named.end() &&
+            !runHandler([this, handler] { (this->*handler)(nullptr); }))
+            return;
     showFiguresInAddress();
 }
 
 std::string TForm1::figuresLink(std::string_view base) const {
-    recipe_link::Figures figures;
+    recipe_link::Figures figures(form::boxes.size());
     const QList<EditBox*> boxes = linkBoxes();
     for (std::size_t i = 0; i < figures.byBox.size(); ++i)
         figures.byBox[i] = recipe_link::linkFigure(
             boxes[static_cast<qsizetype>(i)]->text().toStdString(), numberFormat_);
-    return recipe_link::writeLink(base, figures);
+    return recipe_link::writeLink(base, figures, form::linkKeys);
 }
 
 void TForm1::showFiguresInAddress() const {
