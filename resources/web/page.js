@@ -472,7 +472,8 @@ async function start() {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
   if (location.search) {
-    const action = core._zev_open_link(put(location.search));
+    // The whole address: a link's length counts whole, whoever reads it.
+    const action = core._zev_open_link(put(location.href));
     showBoxTexts();
     busy = busy.then(() => act(action));
   }
