@@ -1,37 +1,31 @@
 #!/usr/bin/env bash
-# Puts the browser build's files and the page's own (resources/web/) into one folder of static
-# files, and prints the folder's path as the last line.
+# Puts the page's core (core.js and core.wasm, built by the "web" preset) and the page's own
+# files (resources/web/, index.html with the build settings filled in) into one folder of static
+# files, checks the page's form against the core's declaration, and prints the folder's path as
+# the last line.
 #
-#   web-dist.sh BUILD_DIR DIST_DIR [PROGRAM]
+#   web-dist.sh BUILD_DIR DIST_DIR
 #
-# PROGRAM (a built program's path without .js/.wasm, by default BUILD_DIR/src/app/zevoderaviz)
-# is put on the page under the program's own names: "make bench-web" measures its floors so.
 # The version the service worker names its cache by is the project's version and a digest of
-# the built files, so that any new build replaces what a browser kept of the last one.
+# the files, so that any new build replaces what a browser kept of the last one.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 dist=$2
-app=$build/src/app
-program=${3:-$app/zevoderaviz}
-for file in "$program.js" "$program.wasm" "$app/qtloader.js"; do
+web=$build/src/web
+for file in "$web/core.js" "$web/core.wasm" "$web/page/index.html"; do
     [ -s "$file" ] || { echo "web-dist.sh: $file is missing: build first" >&2; exit 1; }
 done
 
 rm -rf "$dist"
 mkdir -p "$dist"
-# The page starts the program by the names it was built with: another one takes them on.
-base=$(basename "$program")
-sed -e "s/${base}_entry/zevoderaviz_entry/g" -e "s/${base}\\.wasm/zevoderaviz.wasm/g" \
-    "$program.js" >"$dist/zevoderaviz.js"
-cp "$program.wasm" "$dist/zevoderaviz.wasm"
-cp "$app/qtloader.js" "$dist/"
-cp "$src"/resources/web/{page.css,page.js,manifest.webmanifest,icon-192.png} "$dist/"
-# The page counts the program's download up to its size, which a compressed transfer hides.
-sed "s|@ZEV_WASM_BYTES@|$(stat -c %s "$dist/zevoderaviz.wasm")|" "$src/resources/web/index.html" \
-    >"$dist/index.html"
+cp "$web/core.js" "$web/core.wasm" "$web/page/index.html" "$dist/"
+cp "$src"/resources/web/{page.css,page.js,manifest.webmanifest,icon-192.png,logo.webp} "$dist/"
 cp "$src/resources/icons/hicolor/512x512/apps/zevoderaviz.png" "$dist/icon-512.png"
 cp "$src/resources/icons/hicolor/32x32/apps/zevoderaviz.png" "$dist/icon-32.png"
+
+# The boxes and captions of index.html are the core's: same ids, captions and start-up texts.
+node "$src/scripts/web-form-check.mjs" "$dist" >&2
 
 project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 digest=$(cd "$dist" && cat ./* | sha256sum | cut -c1-12)
@@ -46,9 +40,9 @@ echo "$version" >"$dist/version.txt"
 
 # Beside each file, its brotli and gzip forms, for servers that send a file compressed ahead
 # (scripts/web-serve.py; README, "Web"). gzip -n leaves out the name and time: the same bytes
-# every build. PNG is compressed already; a form no smaller than the file is dropped.
+# every build. PNG and WebP are compressed already; a form no smaller than the file is dropped.
 for file in "$dist"/*; do
-    case $file in *.png) continue ;; esac
+    case $file in *.png | *.webp) continue ;; esac
     brotli -q 11 -f -o "$file.br" "$file"
     gzip -9 -n -c "$file" >"$file.gz"
     for packed in "$file.br" "$file.gz"; do

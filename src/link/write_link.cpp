@@ -1,6 +1,5 @@
 // Writing a recipe link: the figures' own texts where the link fits, their shortest texts where it
 // would not. What is written reads back, to the same texts or to the same doubles.
-#include <charconv>
 #include <stdexcept>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "link/percent_coding.h"
 #include "link/quoted_text.h"
 #include "link/recipe_link.h"
+#include "link/shortest_text.h"
 
 namespace recipe_link {
 
@@ -53,18 +53,12 @@ std::string queryFor(const KeyFigures& lists) {
     return query;
 }
 
-// The shortest text std::from_chars, and so the entry rule, reads as the same double.
-std::string shortestText(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
 void shortenFigures(KeyFigures& lists) {
     for (auto& list : lists) {
         for (std::string& figure : list) {
             if (figure.empty()) continue;  // a box without a figure
-            std::string shortest = shortestText(*detail::entryValue(figure, detail::linkFormat));
+            std::string shortest =
+                detail::shortestText(*detail::entryValue(figure, detail::linkFormat));
             if (shortest.size() < figure.size()) figure = std::move(shortest);
         }
     }

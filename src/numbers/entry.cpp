@@ -15,8 +15,8 @@
 
 // How this file is laid out. The rule itself (entry.h) is read by one plain path: trim, check
 // the separators, copy with the decimal separator turned into ".", and readFullSyntax(), which
-// walks the syntax element by element and hands the digits to std::from_chars (or, where the
-// standard library lacks it, to the same reading in numbers/decimal_to_double.h). Typed amounts are
+// walks the syntax element by element and hands the digits to decimalToDouble()
+// (numbers/decimal_to_double.h, which reads as std::from_chars does). Typed amounts are
 // short and ordinary, and the window reads every box of a section at each event, so three fast
 // paths sit beside the plain one, each saying what it buys; each gives the same value or the
 // same rejection as the plain path (the tests and the fuzz target compare both with a reference):
@@ -116,7 +116,7 @@ bool copyWithPoint(const char* text, std::size_t length, char ds, char ts, bool 
     return true;
 }
 
-// The value std::from_chars declines to give: a decimal beyond the range of doubles, far above
+// The value decimalToDouble() declines to give: a decimal beyond the range of doubles, far above
 // the largest or far below the smallest. The power of ten of its first significant digit tells
 // which: infinity or zero, with the sign. `mantissa` holds digits and at most one "." and is not
 // all zeros; `exponentDigits` are the exponent's digits without their sign.
@@ -143,7 +143,7 @@ double outOfRange(bool negative, std::string_view mantissa, bool exponentNegativ
                                         const char* const last) {
     if (p == last) throwEntryError(typed);
     const bool negative = *p == '-';
-    const char* const number = *p == '+' ? p + 1 : p;  // from_chars takes "-" but not "+"
+    const char* const number = *p == '+' ? p + 1 : p;  // decimalToDouble takes no "+"
     if (*p == '+' || *p == '-') ++p;
     if (p == last) throwEntryError(typed);
 
@@ -212,7 +212,7 @@ inline const char* readDigits(const char* p, const char* const last, std::uint64
 
 // Fast path for a plain number: an optional sign, digits, optionally `point` and digits, and
 // optionally "e" or "E", an optional sign and one to four digits. It buys a cheaper read than
-// std::from_chars for a typed amount such as "250" or "12,5" (bench_numbers compares the two).
+// decimalToDouble() for a typed amount such as "250" or "12,5" (bench_numbers compares them).
 // With at most 19 digits making an integer of at most 2^53 and a power of ten up to 10^22 to
 // multiply or divide it by, both are exact doubles, and one multiplication or division rounds the
 // value correctly (to nearest, ties to even). Most typed amounts are such; false for anything else.
@@ -221,7 +221,7 @@ inline const char* readDigits(const char* p, const char* const last, std::uint64
     static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    // Longer texts hardly ever qualify: better leave them to from_chars than read them twice.
+    // Longer texts hardly ever qualify: better leave them to decimalToDouble than read twice.
     if (p == last || last - p > 17) return false;
     const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
@@ -264,14 +264,14 @@ inline bool isPlainCharacter(char c) {
     return isDigit(c) || c == '+' || c == '-' || c == 'e' || c == 'E';
 }
 
-// Steps 6 and 7 past the plain decimals: a number that from_chars (which rounds correctly too)
+// Steps 6 and 7 past the plain decimals: a number that decimalToDouble (exact too)
 // reads whole, without the element-by-element walk of readFullSyntax() (which it would end in).
-// Texts starting with a letter, and whatever from_chars does not read whole, are left to
-// readFullSyntax: from_chars would take "infinity" and "nan(…)", which the syntax does not.
+// Texts starting with a letter, and whatever decimalToDouble does not read whole, are left to
+// readFullSyntax: decimalToDouble would take "infinity" and "nan(…)", which the syntax does not.
 [[gnu::always_inline]] inline double readOtherNumber(std::string_view typed, const char* p,
                                                      const char* const last) {
     if (p == last) throwEntryError(typed);
-    const char* const number = *p == '+' ? p + 1 : p;  // from_chars takes "-" but not "+"
+    const char* const number = *p == '+' ? p + 1 : p;  // decimalToDouble takes no "+"
     const char* const first = (*p == '+' || *p == '-') ? p + 1 : p;
     if (first != last && (isDigit(*first) || *first == '.')) {
         double value = 0;

@@ -1,6 +1,6 @@
-// The fast_float reading that stands in for std::from_chars where the standard library has none
-// (the browser build) against std::from_chars itself, here where both exist: the same error, the
-// same end of the number and the same double, bit for bit, on hard cases and on random texts.
+// The core's own decimal reading against std::from_chars, here where the standard library has
+// one: the same error, the same end of the number and the same double, bit for bit, on hard cases
+// and on random texts.
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,9 @@ std::uint64_t bitsOf(double v) {
 // Both readings of one text; the sentinel shows whether the value was left untouched.
 struct Readings {
     std::from_chars_result standard;
-    std::from_chars_result replacement;
+    std::from_chars_result own;
     double standardValue = -7.25;
-    double replacementValue = -7.25;
+    double ownValue = -7.25;
 };
 
 Readings readBoth(const std::string& text) {
@@ -37,7 +37,7 @@ Readings readBoth(const std::string& text) {
     const char* const first = text.data();
     const char* const last = first + text.size();
     r.standard = std::from_chars(first, last, r.standardValue);
-    r.replacement = numbers::decimalToDoubleWithFastFloat(first, last, r.replacementValue);
+    r.own = numbers::decimalToDouble(first, last, r.ownValue);
     return r;
 }
 
@@ -46,17 +46,15 @@ std::string difference(const std::string& text) {
     const Readings r = readBoth(text);
     const bool sameValue =
         std::isnan(r.standardValue)
-            ? std::isnan(r.replacementValue) &&
-                  std::signbit(r.standardValue) == std::signbit(r.replacementValue)
-            : bitsOf(r.standardValue) == bitsOf(r.replacementValue);
-    if (r.standard.ec == r.replacement.ec && r.standard.ptr == r.replacement.ptr && sameValue) {
+            ? std::isnan(r.ownValue) && std::signbit(r.standardValue) == std::signbit(r.ownValue)
+            : bitsOf(r.standardValue) == bitsOf(r.ownValue);
+    if (r.standard.ec == r.own.ec && r.standard.ptr == r.own.ptr && sameValue) {
         return {};
     }
     char line[160];
-    std::snprintf(
-        line, sizeof line, "from_chars: ec %d, %td read, %a; replacement: ec %d, %td read, %a",
-        static_cast<int>(r.standard.ec), r.standard.ptr - text.data(), r.standardValue,
-        static_cast<int>(r.replacement.ec), r.replacement.ptr - text.data(), r.replacementValue);
+    std::snprintf(line, sizeof line, "from_chars: ec %d, %td read, %a; own: ec %d, %td read, %a",
+                  static_cast<int>(r.standard.ec), r.standard.ptr - text.data(), r.standardValue,
+                  static_cast<int>(r.own.ec), r.own.ptr - text.data(), r.ownValue);
     return '"' + (text.size() > 120 ? text.substr(0, 120) + "..." : text) + "\": " + line;
 }
 
