@@ -204,11 +204,11 @@ def case_separators_follow_languagechange(ctx):
     if not tab.evaluate("window.__languageChanges"):
         # The emulation changes navigator.languages without the event a real change sends.
         tab.evaluate("dispatchEvent(new Event('languagechange')), true")
-    check(tab, "captions", {"captions": {"Result0": "150,00"}})
-    click(tab, "edit2")
-    tab.type("8.5")
+    # The focus is still in the first ingredient, its text selected after its Enter.
+    tab.type("1000.5")
     tab.key("Enter")
-    check(tab, "captions", {"captions": {"Result0": "212.50"}})
+    scenarios.no_dialog(tab, "Enter")
+    check(tab, "captions", {"captions": {"Result0": "150,00", "Result1": need("1,500.75")}})
 
 
 # --- phones --------------------------------------------------------------------------------
@@ -439,6 +439,32 @@ def case_wake_lock_switch(ctx):
     expect(hidden, "the wake lock switch shows in a browser without a wake lock")
 
 
+def case_readers(ctx):
+    # What a screen reader meets: each box named by its caption, each section a group named by
+    # its title, each result caption in a polite live region.
+    tab = ctx.tab()
+    seen = tab.evaluate(f"""(() => {{
+        const name = e => (e.getAttribute("aria-labelledby") || "").split(/\\s+/)
+            .map(id => document.getElementById(id)?.textContent.trim()).filter(Boolean).join(" ") ||
+            e.getAttribute("aria-label") || e.querySelector(":scope > legend")?.textContent.trim();
+        const groups = [...document.querySelectorAll("fieldset, [role=group]")].map(name);
+        const results = {js(["Result0", "Result1", "Result2", "Result3", "Label16", "Label17",
+                              "Label18", "Label19", "Label30", "Label26", "Label27", "Label28"])}
+            .filter(id => {{
+                const live = document.getElementById(id)?.closest("[aria-live]");
+                return !live || live.getAttribute("aria-live") !== "polite";
+            }});
+        return {{groups, results}};
+    }})()""")
+    for title in ("COMENSALES", "Moldes Redondos", "Moldes Rectangulares o Cuadrados"):
+        expect(title in seen["groups"], f"no group named {title!r}: the groups are {seen['groups']}")
+    expect(not seen["results"], f"results outside a polite live region: {seen['results']}")
+    labels = tab.evaluate(f"{js(BOXES)}.map(id => [id, [...document.getElementById(id).labels]"
+                          ".map(l => l.textContent.trim()).join(' ')])")
+    unnamed = [box for box, label in labels if not label]
+    expect(not unnamed, f"boxes without a caption for a label: {unnamed}")
+
+
 CASES = [
     case_dialog_long_message,
     case_dialog_default_and_description,
@@ -451,6 +477,7 @@ CASES = [
     case_done_key_takes_the_focus,
     case_links,
     case_menu_keyboard,
+    case_readers,
     case_offline_second_visit,
     case_wake_lock_switch,
 ]

@@ -35,6 +35,10 @@ class Tab:
     """What the check asks of a tab; each engine's class fills it in."""
     engine = ""
 
+    def click(self, x, y):
+        self.press(x, y)
+        self.release(x, y)
+
     def wait_for(self, expression, timeout=20, what=None):
         """Until the expression is true in the page; a page navigating counts as not yet."""
         deadline = time.monotonic() + timeout
@@ -61,6 +65,10 @@ class ChromiumTab(Tab):
         self.browser = Browser()
         self.page = self.browser.page()
         self.page.send("Page.enable")
+        # A tab opened through the protocol is not the focused one of its headless window: the
+        # page is given the focus a user's window has (document.hasFocus(), focus events).
+        self.page.send("Page.bringToFront")
+        self.page.send("Emulation.setFocusEmulationEnabled", enabled=True)
         self.language = language
         self.touch = touch
         self.set_language(language)
@@ -196,6 +204,10 @@ class FirefoxTab(Tab):
     def release(self, x, y):
         self._pointer("mouse", {"type": "pointerMove", "x": round(x), "y": round(y)},
                       {"type": "pointerUp", "button": 0})
+
+    def click(self, x, y):
+        self._pointer("mouse", {"type": "pointerMove", "x": round(x), "y": round(y)},
+                      {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0})
 
     def tap(self, x, y):
         self._pointer("touch", {"type": "pointerMove", "x": round(x), "y": round(y)},

@@ -60,8 +60,7 @@ def click(tab, element_id, touch=False):
     if touch:
         tab.tap(x, y)
     else:
-        tab.press(x, y)
-        tab.release(x, y)
+        tab.click(x, y)
 
 
 DIALOG_OPEN = "document.getElementById('error-dialog')?.open === true"
@@ -197,13 +196,17 @@ def check_end(tab):
     seen = ended_panel(tab)
     if not seen["shown"] or seen["again"] != "Volver a empezar" or seen["formLive"]:
         raise Mismatch(f"the end shows {seen}")
-    # Input after the end reaches nothing: no dialog, no computation, no error.
-    tab.key("Enter")
-    tab.press(10, 10)
-    tab.release(10, 10)
+    # Input after the end reaches nothing: typing, and a click away from "Volver a empezar"
+    # (which has the focus: Enter there would open the calculator again, as it should).
+    tab.type("4")
+    width, height = tab.evaluate("[innerWidth, innerHeight]")
+    tab.click(width / 2, height * 0.8)
     time.sleep(0.2)
     if error_dialog(tab):
         raise Mismatch("a dialog opened after the end")
+    after = ended_panel(tab)
+    if after["state"] != "ended" or not after["shown"]:
+        raise Mismatch(f"after input the end shows {after}")
 
 
 def play(tab, scenario):
