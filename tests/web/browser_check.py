@@ -355,22 +355,33 @@ def case_links(ctx):
 
 
 def case_menu_keyboard(ctx):
-    # The menu from the keyboard: Enter opens Archivo, the arrows move, Escape closes it and
-    # the focus goes back to its button; nothing computed on the way.
+    # The menu from the keyboard alone: Shift+Tab out of the first box (which finishes it) to
+    # Archivo's button, Enter opens it, the arrows move through its entries, Escape closes it
+    # and gives the focus back to the button; using the menu finishes nothing more.
     tab = ctx.tab()
-    tab.evaluate("document.getElementById('MenuItem1').focus(), true")
+    shown = "(e => !!e && e.getClientRects().length > 0)(document.getElementById('MenuItem5'))"
+    for _ in range(4):
+        if tab.evaluate("document.activeElement?.id") == "MenuItem1":
+            break
+        tab.key("Tab", shift=True)
+    expect(tab.evaluate("document.activeElement?.id") == "MenuItem1",
+           "Shift+Tab from the first box does not reach Archivo")
+    check(tab, "captions", {"captions": {"Result0": "100,00"}})
     tab.key("Enter")
-    tab.wait_for("(e => e && e.getClientRects().length > 0)(document.getElementById('MenuItem5'))",
-                 timeout=3, what="Archivo's entries after Enter")
+    tab.wait_for(shown, timeout=3, what="Archivo's entries after Enter on its button")
     tab.key("Down")
     focus = tab.evaluate("document.activeElement?.id")
     expect(focus in ("MenuItem5", "MenuItem2"), f"the arrow put the focus on {focus!r}")
     tab.key("Escape")
-    tab.wait_for("(e => !e || e.getClientRects().length === 0)(document.getElementById('MenuItem5'))",
-                 timeout=3, what="Archivo closing on Escape")
+    tab.wait_for(f"!{shown}", timeout=3, what="Archivo closing on Escape")
     focus = tab.evaluate("document.activeElement?.id")
     expect(focus == "MenuItem1", f"after Escape the focus is on {focus!r}")
-    check(tab, "captions", {"captions": {"Result0": "---"}})
+    tab.key("Space")
+    tab.wait_for(shown, timeout=3, what="Archivo's entries after Space on its button")
+    tab.key("Escape")
+    tab.wait_for(f"!{shown}", timeout=3, what="Archivo closing on Escape")
+    check(tab, "captions", {"captions": {"Result0": "100,00"}})
+    expect(tab.evaluate(READY), "the menu's keys ended the program")
 
 
 # --- offline, wake lock --------------------------------------------------------------------
