@@ -148,8 +148,8 @@ def case_dialog_default_and_description(ctx):
     # The dialog as readers meet it: described by its text, OK its default (the focus on OK
     # as it opens), the key O on it.
     tab = ctx.tab()
-    set_text(tab, "edit2", "dos")
     click(tab, "edit2")
+    tab.type("dos")
     tab.key("Enter")
     tab.wait_for(scenarios.DIALOG_OPEN, timeout=5, what="the error dialog")
     seen = tab.evaluate("""(() => {

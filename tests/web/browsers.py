@@ -20,6 +20,9 @@ CDP_KEYS = {
     "Escape": ("Escape", "Escape", 27, ""),
 }
 SHIFT = 8
+# A hand's pause after a key that moves on (Tab, Enter) before the next one: the page's work
+# for a box left runs in a task of its own, which the protocol's next key would overtake.
+KEY_PAUSE = 0.05
 
 
 def _cdp_char(ch):
@@ -54,7 +57,12 @@ class Tab:
             if value:
                 return value
             if time.monotonic() > deadline:
-                raise TimeoutError(f"waited {timeout} s for {what or expression}")
+                try:
+                    from scenarios import page_state
+                    state = f" ({page_state(self)})"
+                except Exception:  # a page that cannot answer: the wait's own words will do
+                    state = ""
+                raise TimeoutError(f"waited {timeout} s for {what or expression}{state}")
             time.sleep(0.05)
 
 
@@ -138,6 +146,7 @@ class ChromiumTab(Tab):
         if shift:
             self.page.send("Input.dispatchKeyEvent", type="keyUp", key="Shift",
                            code="ShiftLeft", windowsVirtualKeyCode=16)
+        time.sleep(KEY_PAUSE)
 
     def type(self, text):
         for ch in text:
@@ -228,6 +237,7 @@ class FirefoxTab(Tab):
     def key(self, name, shift=False):
         self.key_down(name, shift)
         self.key_up(name, shift)
+        time.sleep(KEY_PAUSE)
 
     def type(self, text):
         steps = []

@@ -55,12 +55,18 @@ def centre_of(tab, element_id):
     return place[0], place[1]
 
 
+# A hand's pause after a click or a tap before its next key, which the page's deferred work for
+# the click (a box left) may take; the protocol's input would come in the same millisecond.
+HAND_PAUSE = 0.05
+
+
 def click(tab, element_id, touch=False):
     x, y = centre_of(tab, element_id)
     if touch:
         tab.tap(x, y)
     else:
         tab.click(x, y)
+    time.sleep(HAND_PAUSE)
 
 
 DIALOG_OPEN = "document.getElementById('error-dialog')?.open === true"
@@ -143,7 +149,21 @@ def check(tab, kind, step, timeout=3):
             break
         time.sleep(0.05)
     if wrong:
-        raise Mismatch(wrong)
+        raise Mismatch(f"{wrong} ({page_state(tab)})")
+
+
+def page_state(tab):
+    """What a failed check's message adds: where the focus is, the boxes' texts that are not
+    their start-up ones, and an open dialog."""
+    return tab.evaluate("""(() => {
+        const boxes = [...document.querySelectorAll("input[type=text]")]
+            .filter(e => e.value !== e.defaultValue).map(e => `${e.id}=${JSON.stringify(e.value)}`);
+        const dialog = document.querySelector("dialog[open]");
+        return `focus in ${document.activeElement?.id || document.activeElement?.tagName}; ` +
+            `boxes changed: ${boxes.join(" ") || "none"}; ` +
+            `state ${document.documentElement.dataset.state}` +
+            (dialog ? `; dialog open: ${JSON.stringify(dialog.textContent.trim().slice(0, 80))}` : "");
+    })()""")
 
 
 def read_mismatch(tab, kind, step):
