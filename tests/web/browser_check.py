@@ -11,7 +11,6 @@ Each case prints "ok" or "FAIL" with what it expected and what it read; the clos
 "N passed, N failed" and the exit code is 1 when any failed.
 """
 import argparse
-import json
 import os
 import sys
 import time
