@@ -94,7 +94,7 @@ def first_result_ms(url, qt):
         page.send("Emulation.setCPUThrottlingRate", rate=CPU_SLOWDOWN)
         page.send("Page.navigate", url=url)
         ready = ("performance.getEntriesByName('zevoderaviz-window-shown').length > 0" if qt else
-                 "document.documentElement.dataset.state === 'ready'")
+                 "document.documentElement?.dataset.state === 'ready'")
         page.wait_for(ready, timeout=180, what="the page ready")
         for kind in ("keyDown", "keyUp"):
             page.send("Input.dispatchKeyEvent", type=kind, key="Enter", code="Enter",

@@ -22,7 +22,7 @@ from browsers import ENGINES  # noqa: E402
 from cdp import Server  # noqa: E402
 from scenarios import Mismatch, check, click, js, play  # noqa: E402
 
-READY = "document.documentElement.dataset.state === 'ready'"
+READY = "document.documentElement?.dataset.state === 'ready'"
 BOXES = ["edit1", "edit2", "Ingrediente_1", "Ingrediente_2", "Ingrediente_3", "Edit6", "Edit7",
          "Edit8", "Edit9", "Edit10", "Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_6",
          "Cuad_7"]
