@@ -130,7 +130,8 @@ serve-web:
 	/usr/bin/python3 scripts/web-serve.py $(WEB_DIST_DIR) --port $(WEB_PORT)
 
 # "make web", then the page's compressed files as its server sends them, and the page in headless
-# browsers: the calculations, the dialogs, a phone, offline.
+# Chromium and headless Firefox ESR: the scenarios the window plays too (tests/scenarios), the
+# dialogs, the separators, phones, links, offline, the wake lock switch.
 # On Debian 12 the number core's suites under Node run in the same Debian 13 root, when the
 # project has them (make test-web-numbers).
 test-web:
@@ -140,14 +141,14 @@ test-web:
 	/usr/bin/python3 tests/install/web_serve.py --dist $(WEB_DIST_DIR)
 	/usr/bin/python3 tests/web/browser_check.py $(WEB_DIST_DIR)
 
-# The .wasm's size raw and compressed and the page's first paint, beside a bare Qt window and
-# the window's form without its logic built the same way; then Lighthouse (pinned, installed
-# from npm into build/lighthouse on first use), mobile and desktop.
+# The page beside today's Qt page: what a first visit loads, the .wasm raw and compressed,
+# Lighthouse mobile (pinned, installed from npm into build/lighthouse on first use), and the time
+# to the first computed result under Lighthouse's mobile throttling. Today's page is the folder
+# of its last build, ZEV_OLD_WEB_DIST (outside the clone); without it, its figures from issue 33.
 bench-web:
 	@$(SUBMAKE) deps-web
 	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR)
-	/usr/bin/python3 bench/web/first_paint.py $(WEB_DIST_DIR)
-	/usr/bin/python3 bench/web/lighthouse.py $(WEB_DIST_DIR)
+	/usr/bin/python3 bench/web/compare.py $(WEB_DIST_DIR) $(if $(ZEV_OLD_WEB_DIST),--old $(ZEV_OLD_WEB_DIST))
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

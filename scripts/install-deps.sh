@@ -113,7 +113,7 @@ web_build_packages=(
 )
 # Serving the page and checking it in headless Chromium through the DevTools protocol.
 web_check_packages=(
-    chromium python3-websocket
+    chromium firefox-esr python3-websocket
     # reading the drawn page's captions back from its pixels (OCR), and marking a picture
     tesseract-ocr tesseract-ocr-spa imagemagick
 )

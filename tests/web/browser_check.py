@@ -1,537 +1,543 @@
 #!/usr/bin/python3
-"""The calculator's page in headless Chromium, served on 127.0.0.1 and driven through the
-DevTools protocol with real mouse, key and touch input; results are read from the page's
-accessibility tree, where Qt mirrors the window's captions.
+"""The calculator's page in headless Chromium (DevTools protocol) and headless Firefox ESR
+(WebDriver BiDi), served on 127.0.0.1, driven with real mouse, key and touch input and read
+from its DOM: the scenarios the window plays too (tests/scenarios), the error dialog's keys,
+the separators, five phone screens and a 320 px one, the iPhone's "Done", the links, a second
+visit offline, the wake lock switch, and an empty console after every case.
 
-    browser_check.py DIST_DIR [--screenshots FOLDER]
+    browser_check.py DIST_DIR [--browsers chromium,firefox] [--only TEXT] [--screenshots DIR]
 
-Each case prints "ok" or "FAIL" with what it saw; the closing line is "N passed, N failed" and
-the exit code is 1 when any failed.
+Each case prints "ok" or "FAIL" with what it expected and what it read; the closing line is
+"N passed, N failed" and the exit code is 1 when any failed.
 """
 import argparse
 import os
-import re
-import subprocess
 import sys
-import tempfile
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from cdp import Browser, Server  # noqa: E402
-from webpage import Calculator  # noqa: E402
+import scenarios  # noqa: E402
+from browsers import ENGINES  # noqa: E402
+from cdp import Server  # noqa: E402
+from scenarios import Mismatch, check, click, js, play  # noqa: E402
 
-ENDED = "La calculadora se ha cerrado."
+READY = "document.documentElement?.dataset.state === 'ready'"
+BOXES = ["edit1", "edit2", "Ingrediente_1", "Ingrediente_2", "Ingrediente_3", "Edit6", "Edit7",
+         "Edit8", "Edit9", "Edit10", "Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_6",
+         "Cuad_7"]
+CAPTIONS = ["Label12", "Label1", "Label2", "Result0", "Label3", "Result1", "Label4", "Result2",
+            "Label5", "Result3", "Label6", "Label7", "Label8", "Label16", "Label17", "Label18",
+            "Label19", "Label30", "Label26", "Label27", "Label28", "StaticText1", "StaticText2",
+            "Image1"]
+SITE = "https://zevoderaviz.velbrano.es"
+PHONES = [(360, 640), (390, 844), (412, 915), (430, 932), (844, 390)]
 
 
 def need(amount):
     return f"Necesitas: {amount}gr"
 
 
-def enter(calc, box, text):
-    """Types into a box and presses Enter: editing is done when Enter is released."""
-    calc.fill(box, text)
-    calc.key("Enter")
+def expect(condition, what):
+    if not condition:
+        raise Mismatch(what)
 
 
-def servings(calc, decimal):
-    """The worked example: a recipe for 4 diners made for 6, 250 g of the first ingredient."""
-    enter(calc, calc.box("Comensales Receta"), "4")
-    enter(calc, calc.box("Tus Comensales"), "6")
-    enter(calc, calc.box("1º Ingrediente"), "250")
-    for text in (f"150{decimal}00", need(f"375{decimal}00")):
-        calc.wait_text(text)
+class Context:
+    """What a case gets: the engine's tabs, opened on the page and ready, and the server."""
+
+    def __init__(self, engine, server, shots):
+        self.engine = engine
+        self.server = server
+        self.shots = shots
+        self.tabs = []
+
+    def tab(self, language="es-ES", touch=False, width=1280, height=800, scale=1, query="",
+            before_load=None):
+        tab = ENGINES[self.engine](language=language, touch=touch, width=width, height=height,
+                                   scale=scale)
+        self.tabs.append(tab)
+        if before_load:
+            before_load(tab)
+        tab.open(self.server.url + query)
+        ready(tab)
+        return tab
+
+    def close(self):
+        problems = [problem for tab in self.tabs for problem in tab.console_problems()]
+        for tab in self.tabs:
+            tab.close()
+        return problems
 
 
-def case_servings_spanish(browser, url, _):
-    servings(Calculator(browser.page(), url, "es-ES"), ",")
+def ready(tab, timeout=30):
+    try:
+        tab.wait_for(READY, timeout=timeout, what="the page ready")
+    except TimeoutError:
+        state = tab.evaluate("document.documentElement.dataset.state")
+        raise Mismatch(f"the page never became ready (data-state={state!r})") from None
 
 
-def case_servings_english(browser, url, _):
-    servings(Calculator(browser.page(), url, "en-US"), ".")
+# --- the scenarios -------------------------------------------------------------------------
+
+def scenario_case(file, scenario):
+    def case(ctx):
+        tab = ctx.tab(language=scenario["language"])
+        play(tab, scenario)
+    case.__name__ = f"scenario {file}: {scenario['name']}"
+    return case
 
 
-def case_typing_at_start(browser, url, _):
-    # The focus starts in the recipe's diners, its text selected: "4" typed straight away, with
-    # no click, replaces its 1, and Tus Comensales keeps its 1 (25 %, not 1.400 % for "14").
-    calc = Calculator(browser.page(), url, "es-ES", screen_reader=False)
-    calc.type("4")
-    calc.key("Enter")
-    calc.enable_screen_reader()
-    for text in ("25,00", need("0,25")):
-        calc.wait_text(text)
+# --- the error dialog's keys ---------------------------------------------------------------
+
+def set_text(tab, box, text):
+    """A test's setup, not a user's typing: a box's text put in place."""
+    tab.evaluate(f"(e => {{ e.value = {js(text)}; }})(document.getElementById({js(box)}))")
 
 
-def case_round_mould(browser, url, _):
-    # 20 cm to 30 cm: (30 / 20)^2 = 2.25 times each amount (1 g at start-up); a press on a
-    # caption ends the editing of the second box, as a click does on the desktop.
-    calc = Calculator(browser.page(), url, "es-ES")
-    enter(calc, calc.box("Molde Receta"), "20")
-    calc.fill(calc.box("Tu Molde"), "30")
-    calc.click(calc.control("1º Ingrediente gr.", roles=("textbox",)))
-    calc.wait_text("2,25")
-    calc.wait_text(need("2,25"))
-
-
-def case_rectangular_mould(browser, url, _):
-    # 20 x 10 to 30 x 20: 600 / 200 = 3 times each amount; Tab leaves the last box.
-    calc = Calculator(browser.page(), url, "es-ES")
-    # The captions "L" and "A": the recipe's mould first, then yours.
-    for caption, nth, text in (("L", 0, "20"), ("A", 0, "10"), ("L", 1, "30")):
-        enter(calc, calc.box(caption, nth), text)
-    calc.fill(calc.box("A", 1), "20")
-    calc.key("Tab")
-    calc.wait_text("3,00")
-    calc.wait_text(need("3,00"))
-
-
-def dialog_text(calc):
-    return next((t for t in calc.texts() if "Press Abort to kill the program" in t), None)
-
-
-def case_invalid_entry_ok_then_abort(browser, url, _):
-    calc = Calculator(browser.page(), url, "es-ES")
-    for caption in ("Comensales Receta", "Tus Comensales", "1º Ingrediente"):
-        calc.box(caption)  # found while the mirror shows the window's captions
-    enter(calc, calc.box("Comensales Receta"), "4x")
-    calc.wait_until(lambda: dialog_text(calc), "the error dialog")
-    assert "4x" in dialog_text(calc), dialog_text(calc)
-    # The mirror does not place the dialog's buttons: the keyboard answers it, as a person may.
-    calc.key("Space")  # OK, which has the focus
-    calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after OK")
-    # The program goes on: the worked example still computes.
-    servings(calc, ",")
-    enter(calc, calc.box("Tus Comensales"), "6y")
-    calc.wait_until(lambda: dialog_text(calc), "the error dialog, again")
-    calc.key("Tab")  # from OK to Abort
-    calc.key("Space")
-    calc.wait_until(lambda: calc.page.evaluate(
-        f"!document.getElementById('ended').hidden && document.body.innerText.includes('{ENDED}')"),
-        "the page saying the program ended")
-    after_the_end(calc)
-
-
-def after_the_end(calc):
-    """Input that comes after the end reaches nothing: a key, and a click where the window was
-    (the console, checked after every case, stays empty)."""
-    calc.key("Enter")
-    calc.press_at(1300, 800)  # away from the notice and its button
-    time.sleep(0.5)
-    assert calc.page.evaluate("!document.getElementById('ended').hidden"), "the notice went"
-
-
-def case_division_by_zero(browser, url, _):
-    # Enter answers the dialog as OK does, once: the dialog closes at the press, and the release
-    # that follows must not finish the box's editing again (the same failure would reopen it).
-    calc = Calculator(browser.page(), url, "es-ES")
-    enter(calc, calc.box("Comensales Receta"), "0")
-    calc.wait_until(lambda: dialog_text(calc), "the error dialog")
-    assert "division by zero" in dialog_text(calc), dialog_text(calc)
-    calc.key("Enter", hold=0.1)  # a person's press: the release comes a moment later
-    calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after Enter")
-    time.sleep(1)
-    assert not dialog_text(calc), "the dialog opened again after Enter"
-    assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
-    # The box kept the focus: Enter there fails the same way again, and Escape counts as OK.
-    calc.key("Enter")
-    calc.wait_until(lambda: dialog_text(calc), "the error dialog, again")
-    calc.key("Escape")
-    calc.wait_until(lambda: not dialog_text(calc), "the dialog closing after Escape")
-    time.sleep(0.5)
-    assert not dialog_text(calc), "the dialog opened again after Escape"
-    assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
-
-
-def open_menu_entry(calc, menu, nth=0):
-    """Opens a menu of the menu bar with a click and takes its entry nth (from 0, separators not
-    counted) from the keyboard: the mirror does not place a menu's entries."""
-    calc.click(calc.control(menu, roles=("menuitem",)))
-    time.sleep(0.3)
-    for _ in range(nth + 1):
-        calc.key("Down")
-    calc.key("Enter")
-
-
-def title_bar_icons(calc):
-    """The pictures at the left of the title bars the page shows (Qt draws its windows' frames
-    in the page, inside shadow roots): the program's icon is a PNG, Qt's own logo an SVG."""
-    return calc.page.evaluate("""(() => {
-        const found = [];
-        const walk = root => root.querySelectorAll('*').forEach(element => {
-            if (element.matches('.title-bar > .image-button:not(.action-button) > img') &&
-                element.getBoundingClientRect().width > 0)
-                found.push(element.getAttribute('src').split(';')[0]);
-            if (element.shadowRoot) walk(element.shadowRoot);
-        });
-        walk(document);
-        return found;
+def case_dialog_long_message(ctx):
+    # A long paste: the message scrolls inside the dialog, which stays on the screen, the page
+    # behind it takes no click, and Enter and Escape answer it from wherever its focus is.
+    tab = ctx.tab(width=1280, height=800)
+    long_text = "7" * 4000 + "x"
+    set_text(tab, "edit1", long_text)
+    tab.key("Enter")
+    tab.wait_for(scenarios.DIALOG_OPEN, timeout=5, what="the error dialog")
+    seen = tab.evaluate("""(() => {
+        const d = document.getElementById("error-dialog"), r = d.getBoundingClientRect();
+        const t = document.getElementById("error-text");
+        const scrolls = e => e.scrollHeight > e.clientHeight + 1 &&
+            ["auto", "scroll"].includes(getComputedStyle(e).overflowY);
+        return {inside: r.top >= 0 && r.left >= 0 && r.bottom <= innerHeight + 0.5 &&
+                        r.right <= innerWidth + 0.5,
+                scrolls: scrolls(t) || scrolls(d) || [...d.querySelectorAll("*")].some(scrolls),
+                text: t.textContent.length, rect: [r.left, r.top, r.width, r.height]};
     })()""")
+    expect(seen["inside"], f"the dialog reaches past the screen: {seen['rect']}")
+    expect(seen["scrolls"], "the long message does not scroll inside the dialog")
+    expect(seen["text"] > 4000, f"the dialog shows {seen['text']} characters")
+    # A click on another box behind it: the page is inert, nothing moves or computes.
+    x, y = tab.evaluate("(r => [r.left + 5, r.top + 5])(document.getElementById('Cuad_3')"
+                        ".getBoundingClientRect())")
+    tab.press(x, y)
+    tab.release(x, y)
+    time.sleep(0.2)
+    expect(tab.evaluate(scenarios.DIALOG_OPEN), "a click behind the dialog closed it")
+    active = tab.evaluate("document.activeElement?.id")
+    expect(active != "Cuad_3", "a click behind the open dialog reached Cuad_3")
+    # The focus on the message itself (a click in it), then Enter: OK.
+    click(tab, "error-text")
+    tab.key("Enter")
+    tab.wait_for(f"!({scenarios.DIALOG_OPEN})", timeout=5, what="the dialog closing on Enter")
+    check(tab, "focus", {"focus": "edit1"})
+    # Again, the focus on Abort by Tab from OK, then Escape: OK still, nothing ends.
+    tab.key("Enter")
+    tab.wait_for(scenarios.DIALOG_OPEN, timeout=5, what="the error dialog again")
+    tab.key("Tab")
+    expect(tab.evaluate("document.activeElement?.closest('#error-dialog') !== null"),
+           "Tab took the focus out of the open dialog")
+    tab.key("Escape")
+    tab.wait_for(f"!({scenarios.DIALOG_OPEN})", timeout=5, what="the dialog closing on Escape")
+    expect(tab.evaluate(READY), "Escape ended the program")
+    check(tab, "focus", {"focus": "edit1"})
+    check(tab, "captions", {"captions": {"Result0": "---"}})
 
 
-def case_menu_about(browser, url, _):
-    calc = Calculator(browser.page(), url, "es-ES")
-    open_menu_entry(calc, "Sobre..")
-    about = lambda: any(" - Ver 1." in text for text in calc.texts())  # noqa: E731
-    calc.wait_until(about, "the about message")
-    # The first dialog's title bar shows the program's icon, which the page's windows get only
-    # as that dialog shows (src/platform/WindowIconWeb.cpp).
-    assert title_bar_icons(calc) == ["data:image/png"], title_bar_icons(calc)
-    calc.key("Enter")
-    calc.wait_until(lambda: not about(), "the about message closing")
-    time.sleep(0.5)
-    assert calc.page.evaluate("document.getElementById('ended').hidden"), "the program ended"
+def case_dialog_default_and_description(ctx):
+    # The dialog as readers meet it: described by its text, OK its default (the focus on OK
+    # as it opens), the key O on it.
+    tab = ctx.tab()
+    click(tab, "edit2")
+    tab.type("dos")
+    tab.key("Enter")
+    tab.wait_for(scenarios.DIALOG_OPEN, timeout=5, what="the error dialog")
+    seen = tab.evaluate("""(() => {
+        const d = document.getElementById("error-dialog");
+        const described = (d.getAttribute("aria-describedby") || "").split(/\\s+/);
+        const ok = document.getElementById("error-ok");
+        return {described: described.includes("error-text"),
+                focus: document.activeElement?.id,
+                key: (ok.getAttribute("accesskey") || "").toLowerCase(),
+                labelled: !!(d.getAttribute("aria-labelledby") || d.getAttribute("aria-label"))};
+    })()""")
+    expect(seen["described"], "the dialog is not described by #error-text")
+    expect(seen["labelled"], "the dialog has no accessible name (its title ZEVODERAVIZ)")
+    expect(seen["focus"] == "error-ok", f"the focus on {seen['focus']!r} as the dialog opens")
+    tab.type("o")
+    tab.wait_for(f"!({scenarios.DIALOG_OPEN})", timeout=5, what="the dialog closing on O")
+    check(tab, "focus", {"focus": "edit2", "selected": True})
 
 
-def case_menu_salir(browser, url, _):
-    calc = Calculator(browser.page(), url, "es-ES")
-    open_menu_entry(calc, "Archivo", 1)  # below "Copiar enlace"
-    calc.wait_until(lambda: calc.page.evaluate(
-        f"!document.getElementById('ended').hidden && document.body.innerText.includes('{ENDED}')"),
-        "the page saying the program ended")
-    after_the_end(calc)
-    # Clicked a moment later: the click reloads the page, which would cut this evaluation short.
-    calc.page.evaluate("setTimeout(() => document.getElementById('again').click(), 0)")
-    calc.page.wait_for("performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
-                       timeout=120, what="the program started again")
+# --- separators ----------------------------------------------------------------------------
+
+def servings_example(tab, decimal, thousands, touch=False):
+    click(tab, "edit1", touch)
+    tab.type("4")
+    tab.key("Tab")
+    tab.type("6")
+    tab.key("Tab")
+    tab.type(f"2500{decimal}5")
+    tab.key("Enter")
+    check(tab, "captions", {"captions": {"Result0": f"150{decimal}00",
+                                         "Result1": need(f"3{thousands}750{decimal}75")}})
 
 
-def case_recipe_link(browser, url, _):
-    # A blog's link: the page opens with the recipe's figures in its boxes, in the reader's
-    # separators, and each section the link names computed.
-    calc = Calculator(browser.page(), url + "?comensales=4&tus=6&g=250.5&molde=20&tumolde=30",
-                      "es-ES")
-    for text in ("150,00", need("375,75"), "2,25"):
-        calc.wait_text(text)
-    # A figure typed and confirmed: the address bar follows the figures, and a reload keeps them.
-    enter(calc, calc.box("Tus Comensales"), "8")
-    calc.wait_text("200,00")
-    search = calc.page.evaluate("location.search")
-    assert search.startswith("?comensales=4&tus=8&g=250.5,1,1&molde=20&tumolde=30&"), search
-    calc.reload()
-    for text in ("200,00", need("501,00"), "2,25"):
-        calc.wait_text(text)
-    # "Copiar enlace": the page's own address with the figures, shown in the message.
-    open_menu_entry(calc, "Archivo", 0)
-    copied = lambda: next((t for t in calc.texts() if t.startswith("Enlace copiado")), None)  # noqa: E731
-    calc.wait_until(copied, "the message with the copied link")
-    href = calc.page.evaluate("location.href")
-    assert copied().endswith(href), (copied(), href)
-    calc.key("Enter")
-    calc.wait_until(lambda: not copied(), "the message closing")
-    # A faulty link: its message, opened as the window first shows, has the program's icon too.
-    calc = Calculator(browser.page(), url + "?comensales=4x", "es-ES")
-    problem = lambda: next((t for t in calc.texts() if t.startswith("No se ha podido abrir")),  # noqa: E731
-                           None)
-    calc.wait_until(problem, "the message about the faulty link")
-    assert title_bar_icons(calc) == ["data:image/png"], title_bar_icons(calc)
+def case_separators_spanish(ctx):
+    servings_example(ctx.tab(language="es-ES"), ",", ".")
 
 
-# The phone screens the page is checked on, in CSS pixels, each with touch at a pixel ratio of 2.
-PHONES = [(360, 640), (390, 844), (412, 915), (430, 932), (844, 390)]
-BOXES = ["edit1", "edit2", "Ingrediente_1", "Ingrediente_2", "Ingrediente_3", "Edit6", "Edit7",
-         "Edit8", "Edit9", "Edit10", "Cuad_1", "Cuad_2", "Cuad_3", "Cuad_4", "Cuad_5", "Cuad_6",
-         "Cuad_7"]
-NEVER_SEEN = {"Label29"}  # cut off by its group box by design
+def case_separators_english(ctx):
+    servings_example(ctx.tab(language="en-US"), ".", ",")
 
 
-def check_inside(calc, width, what):
-    """Every box and caption of the window inside the screen's width, the page no wider than
-    the screen, and every box tall enough for a fingertip."""
-    assert calc.page.evaluate("document.documentElement.scrollWidth") <= width, what
-    places = calc.places()
-    assert set(BOXES) <= set(places), f"{what}: the page shows {sorted(places)}"
-    for name, (left, _, w, h) in places.items():
-        if name in NEVER_SEEN:
-            continue
-        assert left >= 0 and left + w <= width + 0.5, f"{what}: {name} from {left} to {left + w}"
-    for name in BOXES:
-        assert places[name][3] >= 44, f"{what}: {name} is {places[name][3]} px tall"
+def case_separators_follow_languagechange(ctx):
+    # The browser's language changes while the page is open: figures read and written after it
+    # use the new separators; captions already shown keep theirs.
+    if ctx.engine != "chromium":
+        return "skipped: Firefox takes its languages from its settings, which BiDi cannot change"
+    tab = ctx.tab(language="es-ES")
+    servings_example(tab, ",", ".")
+    tab.evaluate("window.__languageChanges = 0, addEventListener('languagechange', "
+                 "() => window.__languageChanges++), true")
+    tab.set_language("en-US")
+    if not tab.evaluate("window.__languageChanges"):
+        # The emulation changes navigator.languages without the event a real change sends.
+        tab.evaluate("dispatchEvent(new Event('languagechange')), true")
+    # The focus is still in the first ingredient, its text selected after its Enter.
+    tab.type("1000.5")
+    tab.key("Enter")
+    scenarios.no_dialog(tab, "Enter")
+    check(tab, "captions", {"captions": {"Result0": "150,00", "Result1": need("1,500.75")}})
 
 
-def tap_box(calc, caption, nth=0):
-    """Taps a box by its caption, where the window shows it now."""
-    calc.boxes.clear()
-    calc.click(calc.box(caption, nth))
+# --- phones --------------------------------------------------------------------------------
+
+def layout(tab):
+    return tab.evaluate(f"""(() => {{
+        const place = id => {{
+            const e = document.getElementById(id);
+            if (!e) return null;
+            const r = e.getBoundingClientRect(), s = getComputedStyle(e);
+            return {{left: r.left + scrollX, right: r.right + scrollX, width: r.width,
+                    height: r.height, font: parseFloat(s.fontSize),
+                    inputmode: e.getAttribute("inputmode"), hint: e.getAttribute("enterkeyhint"),
+                    label: e.labels && e.labels[0] ? e.labels[0].textContent.trim() : null}};
+        }};
+        const ids = {js(BOXES + CAPTIONS)}.concat(["MenuItem1", "MenuItem3", "keep-awake"]);
+        return {{width: document.documentElement.clientWidth,
+                scrollWidth: document.documentElement.scrollWidth,
+                coarse: matchMedia("(pointer: coarse)").matches,
+                places: Object.fromEntries(ids.map(id => [id, place(id)]))}};
+    }})()""")
 
 
-def tap_caption(calc, caption, nth=0):
-    calc.click(calc.control(caption, nth, roles=("textbox",)))
+def check_phone_layout(tab, width, what, targets=True):
+    seen = layout(tab)
+    expect(seen["scrollWidth"] <= width,
+           f"{what}: the page is {seen['scrollWidth']} px wide on a {width} px screen")
+    missing = [name for name, place in seen["places"].items() if place is None and
+               name != "keep-awake"]
+    expect(not missing, f"{what}: no elements {missing}")
+    outside = [f"{name} {p['left']:.0f}..{p['right']:.0f}" for name, p in seen["places"].items()
+               if p and p["width"] > 0 and (p["left"] < -0.5 or p["right"] > width + 0.5)]
+    expect(not outside, f"{what}: past the screen's {width} px: {outside}")
+    if not targets:
+        return seen
+    expect(seen["coarse"], f"{what}: the browser does not report a coarse pointer")
+    small = [f"{name} {seen['places'][name]['width']:.0f}x{seen['places'][name]['height']:.0f}"
+             for name in BOXES + ["MenuItem1", "MenuItem3"]
+             if seen["places"][name]["width"] < 44 or seen["places"][name]["height"] < 44]
+    expect(not small, f"{what}: targets under 44 x 44 px: {small}")
+    boxes = [seen["places"][name] for name in BOXES]
+    expect(all(p["font"] >= 16 for p in boxes),
+           f"{what}: box text under 16 px: {[p['font'] for p in boxes]}")
+    expect(all(p["inputmode"] == "decimal" and p["hint"] == "done" for p in boxes),
+           f"{what}: inputmode/enterkeyhint {[(p['inputmode'], p['hint']) for p in boxes]}")
+    unlabelled = [name for name, p in zip(BOXES, boxes) if not p["label"]]
+    expect(not unlabelled, f"{what}: boxes without a label: {unlabelled}")
+    return seen
 
 
-def swipe_up(calc, distance):
-    """A finger that slides up the middle of the screen: the window scrolls its column."""
-    width, height = calc.page.evaluate("[innerWidth, innerHeight]")
-    x, y = width / 2, height * 0.75
-    calc.page.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-    for step in range(1, 11):
-        time.sleep(0.02)
-        calc.page.send("Input.dispatchTouchEvent", type="touchMove",
-                       touchPoints=[{"x": x, "y": y - distance * step / 10}])
-    calc.page.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-    time.sleep(0.3)
-
-
-def case_phone_screens(browser, url, _):
-    # Each phone screen as the page opens: one column, nothing past the right edge, boxes for
-    # a fingertip.
-    page = browser.page()
+def case_phone_screens(ctx):
     for width, height in PHONES:
-        calc = Calculator(page, url, "es-ES", touch=True, viewport=(width, height), scale=2)
-        assert calc.page.evaluate("innerWidth") == width
-        check_inside(calc, width, f"{width} x {height}")
+        tab = ctx.tab(touch=True, width=width, height=height, scale=2)
+        expect(tab.evaluate("innerWidth") == width,
+               f"the page's width is {tab.evaluate('innerWidth')} on a {width} px screen")
+        expect(tab.evaluate("devicePixelRatio") == 2, "the pixel ratio is not 2")
+        check_phone_layout(tab, width, f"{width} x {height}")
 
 
-def case_phone_worked_examples(browser, url, shots):
-    # 390 x 844: each section's worked example typed by taps, its result inside the width; the
-    # phone's keyboard asked for decimal figures; a turn to landscape and back keeps every
-    # figure.
-    calc = Calculator(browser.page(), url, "es-ES", touch=True, viewport=(390, 844), scale=2)
-    tap_box(calc, "Comensales Receta")
-    target = calc.key_target()
-    assert target["inputmode"] == "decimal" and target["enterkeyhint"] == "done", target
-    assert target["label"] == "Comensales Receta" and target["fontSize"] >= 16, target
-    calc.type("4")
-    tap_box(calc, "Tus Comensales")
-    assert calc.key_target()["label"] == "Tus Comensales", calc.key_target()
-    calc.type("6")
-    tap_box(calc, "1º Ingrediente")
-    calc.type("250")
-    tap_caption(calc, "2º Ingrediente")  # a caption ends the editing, as a click does
-    calc.wait_text(need("375,00"))
-    calc.wait_text("150,00")
-    if shots:  # the README's picture of the page on a phone
-        calc.screenshot(os.path.join(shots, "web-phone.png"))
-    places = calc.places()
-    for name in ("Result0", "Result1"):
-        left, _, w, _ = places[name]
-        assert left >= 0 and left + w <= 390, (name, places[name])
-
-    # The round moulds: 20 cm to 30 cm, 2.25 times each amount; the column slid up to them.
-    swipe_up(calc, 400)
-    tap_box(calc, "Molde Receta")
-    calc.type("20")
-    tap_box(calc, "Tu Molde")
-    calc.type("30")
-    tap_caption(calc, "1º Ingrediente gr.")
-    calc.wait_text(need("2,25"))
-    # The rectangular moulds: 20 x 10 to 30 x 20, 3 times; the keyboard's Enter finishes.
-    swipe_up(calc, 400)
-    for caption, nth, text in (("L", 0, "20"), ("A", 0, "10"), ("L", 1, "30"), ("A", 1, "20")):
-        tap_box(calc, caption, nth)
-        calc.type(text)
-    calc.key("Enter")
-    calc.wait_text(need("3,00"))
-    check_inside(calc, 390, "after the examples")
-
-    # Turned to landscape and back: every figure stays, and the boxes still hold theirs (Enter
-    # in the last box computes the same again).
-    calc.resize(844, 390)
-    time.sleep(1)
-    check_inside(calc, 844, "turned to landscape")
-    if shots:
-        calc.screenshot(os.path.join(shots, "web-phone-landscape.png"))
-    calc.resize(390, 844)
-    time.sleep(1)
-    check_inside(calc, 390, "turned back")
-    for text in ("150,00", need("375,00"), need("2,25"), need("3,00")):
-        calc.wait_text(text)
-    calc.key("Enter")
-    calc.wait_text(need("3,00"))
+def tap(tab, element_id):
+    click(tab, element_id, touch=True)
 
 
-def case_phone_keyboard_keeps_the_box_in_view(browser, url, _):
-    # The on-screen keyboard makes the page shorter: the box being typed into stays in view.
-    # Your round mould's box, low on the screen: 30 cm where the recipe's is 18 cm makes every
-    # amount (30 / 18)^2 = 2.78 times as much.
-    calc = Calculator(browser.page(), url, "es-ES", touch=True, viewport=(390, 844), scale=2)
-    _, top, _, _ = calc.places()["Edit7"]
-    assert top > 420, ("Edit7 already above the keyboard", top)
-    tap_box(calc, "Tu Molde")
-    calc.resize(390, 420)  # the keyboard takes the lower half
-    time.sleep(1)
-    _, top, _, h = calc.places()["Edit7"]
-    assert 0 <= top and top + h <= 420, ("Edit7", top, h)
-    calc.type("30")
-    calc.key("Enter")
-    calc.wait_text("2,78")
+def case_phone_worked_examples(ctx):
+    # 390 x 844, each section's worked example by taps: a tap into the next box, or on a
+    # caption, ends the box's editing; the keyboard's Enter ends the last.
+    tab = ctx.tab(touch=True, width=390, height=844, scale=2)
+    for box, text in (("edit1", "4"), ("edit2", "6"), ("Ingrediente_1", "250")):
+        tap(tab, box)
+        check(tab, "focus", {"focus": box, "selected": True})
+        tab.type(text)
+    tap(tab, "Label4")
+    check(tab, "captions", {"captions": {"Result0": "150,00", "Result1": need("375,00")}})
+    if ctx.shots:
+        tab.evaluate("scrollTo(0, 0), true")
+        tab.screenshot(os.path.join(ctx.shots, f"web-phone-{ctx.engine}.png"))
+    for box, text in (("Edit6", "20"), ("Edit7", "30")):
+        tap(tab, box)
+        tab.type(text)
+    tap(tab, "Label9")
+    check(tab, "captions", {"captions": {"Label16": "2,25", "Label17": need("2,25")}})
+    for box, text in (("Cuad_1", "20"), ("Cuad_2", "10"), ("Cuad_3", "30"), ("Cuad_4", "20")):
+        tap(tab, box)
+        tab.type(text)
+    tab.key("Enter")
+    check(tab, "captions", {"captions": {"Label30": "3,00", "Label26": need("3,00")}})
+    check_phone_layout(tab, 390, "after the examples")
 
 
-def case_desktop_arrangement(browser, url, _):
-    # A desktop browser 1000 x 600: the stored arrangement, the sections side by side.
-    calc = Calculator(browser.page(), url, "es-ES", viewport=(1000, 600))
-    places = calc.places()
-    assert places["Label2"][0] > places["edit1"][0], ("Tus Comensales", places["Label2"])
-    assert abs(places["Label2"][1] - places["Label1"][1]) < 2, (places["Label1"], places["Label2"])
-    assert places["GroupBox1"][0] > places["GroupBox2"][0] + places["GroupBox2"][2] - 5
-    assert calc.page.evaluate("document.documentElement.scrollWidth") <= 1000
+def case_narrowest_screen(ctx):
+    # 320 CSS px, as a small phone and as a 1280 px screen at 400 % zoom: one column, no
+    # sideways scrolling, nothing cut at the right.
+    tab = ctx.tab(touch=True, width=320, height=640, scale=2)
+    check_phone_layout(tab, 320, "320 x 640 with touch")
+    tab = ctx.tab(width=320, height=200, scale=4)
+    check_phone_layout(tab, 320, "1280 x 800 at 400 %", targets=False)
 
 
-def case_download_progress(browser, url, _):
-    # On a slow network the page counts the program's download in Spanish, then starts it.
-    page = browser.page()
-    page.send("Network.enable")
-    page.send("Network.emulateNetworkConditions", offline=False, latency=20,
-              downloadThroughput=2_000_000, uploadThroughput=1_000_000)
-    page.send("Page.enable")
-    page.send("Page.navigate", url=url)
-    seen = page.wait_for("""(function () {
-        var text = document.getElementById("progress-text");
-        var match = text && /Descargando la calculadora: (\\d+)\\s%/.exec(text.textContent);
-        return match && Number(match[1]) > 0 && Number(match[1]) < 100 ? text.textContent : null;
-    })()""", timeout=60, what="the download's percentage")
-    assert 0 < float(page.evaluate("document.getElementById('progress').value")) < 1, seen
-    page.wait_for("performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
-                  timeout=180, what="the program's window after the download")
+def case_done_key_takes_the_focus(ctx):
+    # An iPhone's decimal keypad has no Enter: its "Done" takes the focus from the box while
+    # the page keeps it. The last figure is computed all the same.
+    tab = ctx.tab(touch=True, width=390, height=844, scale=2)
+    tap(tab, "Edit7")
+    tab.type("30")
+    tab.evaluate("document.activeElement.blur(), true")
+    check(tab, "captions", {"captions": {"Label16": "2,78", "Label17": need("2,78")}})
 
 
-def case_download_fails_and_retries(browser, url, _):
-    # The program cannot be downloaded: the Spanish message, and a button that tries again.
-    page = browser.page()
-    page.send("Network.enable")
-    page.send("Network.setBlockedURLs", urls=["*zevoderaviz.wasm"])
-    page.expected_problems.append(r"zevoderaviz\.wasm")  # the browser says it was refused
-    page.send("Page.enable")
-    page.send("Page.navigate", url=url)
-    page.wait_for("(function (problem, retry) { return problem && retry && !problem.hidden && "
-                  "!retry.hidden; })(document.getElementById('problem'), "
-                  "document.getElementById('retry'))", timeout=60,
-                  what="the message that the download failed")
-    text = page.evaluate("document.getElementById('problem-text').textContent")
-    assert text.startswith("No se ha podido cargar la calculadora."), text
-    page.send("Network.setBlockedURLs", urls=[])
-    page.evaluate("setTimeout(() => document.getElementById('retry').click(), 0)")  # it reloads
-    page.wait_for("performance.getEntriesByName('zevoderaviz-window-shown').length > 0",
-                  timeout=120, what="the program's window after trying again")
+# --- links, about --------------------------------------------------------------------------
+
+def case_links(ctx):
+    tab = ctx.tab()
+    links = tab.evaluate("""["StaticText1", "StaticText2", "Image1"].map(id => {
+        const e = document.getElementById(id);
+        const a = e && (e.closest("a") || e.querySelector("a"));
+        return a && {href: a.href, target: a.target, rel: a.rel, text: a.textContent.trim(),
+                     img: !!a.querySelector("img"), alt: a.querySelector("img")?.alt};
+    })""")
+    expect(all(links), f"links missing: {links}")
+    hrefs = [link["href"].rstrip("/") for link in links]
+    expect(hrefs == [SITE, SITE + "/amz.php", SITE], f"the links go to {hrefs}")
+    expect(all(link["target"] == "_blank" and "noopener" in link["rel"].split() for link in links),
+           f"the links do not open a new tab without an opener: {links}")
+    expect(links[0]["text"] == "Acceder al Blog" and links[1]["text"] == "Ver Moldes",
+           f"the links read {links[0]['text']!r} and {links[1]['text']!r}")
+    expect(links[2]["img"] and links[2]["alt"], f"the logo link has no picture with a text: {links[2]}")
+    # A press on the logo while a box is the active one ends the box's editing first.
+    click(tab, "edit2")
+    tab.type("6")
+    tab.evaluate("window.__opened = 0, document.addEventListener('click', e => { "
+                 "if (e.target.closest('a')) { e.preventDefault(); window.__opened++; } }), true")
+    click(tab, "Image1")
+    check(tab, "captions", {"captions": {"Result0": "600,00"}})
+    expect(tab.evaluate("window.__opened") == 1, "the logo's click did not follow its link")
+    # The about message, and OK closes it.
+    scenarios.act(tab, "menu", {"menu": ["MenuItem3", "MenuItem4"]})
+    tab.wait_for("document.getElementById('message-dialog')?.open", timeout=5,
+                 what="the about message")
+    about = tab.evaluate("document.getElementById('message-text').textContent")
+    expect(" - Ver " in about, f"the about message reads {about!r}")
+    click(tab, "message-ok")
+    tab.wait_for("!document.getElementById('message-dialog').open", timeout=5,
+                 what="the about message closing")
 
 
-def case_offline_second_visit(browser, url, _):
-    calc = Calculator(browser.page(), url, "es-ES")
-    calc.page.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", timeout=60,
-                       what="the service worker active")
-    calc.page.wait_for("caches.keys().then(k => k.some(n => n.startsWith('zevoderaviz-')))",
-                       what="the page's files kept")
-    calc.page.send("Network.enable")
-    calc.page.send("Network.emulateNetworkConditions", offline=True, latency=0,
-                   downloadThroughput=-1, uploadThroughput=-1)
-    calc.reload(url)
-    servings(calc, ",")
+def case_menu_keyboard(ctx):
+    # The menu from the keyboard alone: Shift+Tab out of the first box (which finishes it) to
+    # Archivo's button, Enter opens it, the arrows move through its entries, Escape closes it
+    # and gives the focus back to the button; using the menu finishes nothing more.
+    tab = ctx.tab()
+    shown = "(e => !!e && e.getClientRects().length > 0)(document.getElementById('MenuItem5'))"
+    for _ in range(4):
+        if tab.evaluate("document.activeElement?.id") == "MenuItem1":
+            break
+        tab.key("Tab", shift=True)
+    expect(tab.evaluate("document.activeElement?.id") == "MenuItem1",
+           "Shift+Tab from the first box does not reach Archivo")
+    check(tab, "captions", {"captions": {"Result0": "100,00"}})
+    tab.key("Enter")
+    tab.wait_for(shown, timeout=3, what="Archivo's entries after Enter on its button")
+    tab.key("Down")
+    focus = tab.evaluate("document.activeElement?.id")
+    expect(focus in ("MenuItem5", "MenuItem2"), f"the arrow put the focus on {focus!r}")
+    tab.key("Escape")
+    tab.wait_for(f"!{shown}", timeout=3, what="Archivo closing on Escape")
+    focus = tab.evaluate("document.activeElement?.id")
+    expect(focus == "MenuItem1", f"after Escape the focus is on {focus!r}")
+    tab.key("Space")
+    tab.wait_for(shown, timeout=3, what="Archivo's entries after Space on its button")
+    tab.key("Escape")
+    tab.wait_for(f"!{shown}", timeout=3, what="Archivo closing on Escape")
+    check(tab, "captions", {"captions": {"Result0": "100,00"}})
+    expect(tab.evaluate(READY), "the menu's keys ended the program")
 
 
-def words(text):
-    # Letters and figures, without the ordinal sign, which OCR reads as a digit.
-    return re.findall(r"[0-9A-Za-zÁÉÍÓÚÑáéíóúñ,.:]+", text.replace("º", ""))
+# --- offline, wake lock --------------------------------------------------------------------
+
+def case_offline_second_visit(ctx):
+    # The first visit keeps the page's files; the second finds no server and works all the same.
+    server = Server(ctx.server.folder)
+    own = Context(ctx.engine, server, None)
+    try:
+        tab = own.tab()
+        tab.wait_for("navigator.serviceWorker.ready.then(r => !!r.active)", timeout=30,
+                     what="the service worker active")
+        tab.wait_for("caches.keys().then(k => k.length > 0)", timeout=30,
+                     what="the page's files kept")
+        tab.reload()  # the worker controls the page from its second load
+        ready(tab)
+        tab.wait_for("!!navigator.serviceWorker.controller", timeout=10,
+                     what="the worker controlling the page")
+        server.close()
+        server = None
+        tab.reload()
+        ready(tab)
+        servings_example(tab, ",", ".")
+    finally:
+        problems = own.close()
+        if server:
+            server.close()
+    # The refused requests to the stopped server are the browser's, not the page's.
+    problems = [p for p in problems if "127.0.0.1" not in p and "NetworkError" not in p]
+    expect(not problems, "the console shows " + "; ".join(problems))
 
 
-def read_back(picture, box):
-    """The words OCR reads in a part of a picture of the page (Debian's tesseract, Spanish),
-    box = (left, top, width, height) in the picture's pixels. The part goes to black and white,
-    larger, first: the window's text is black, its backgrounds light blues."""
-    left, top, width, height = (int(round(v)) for v in box)
-    with tempfile.TemporaryDirectory() as folder:
-        part = os.path.join(folder, "part.png")
-        subprocess.run(["convert", picture, "-crop", f"{width}x{height}+{left}+{top}", "+repage",
-                        "-colorspace", "Gray", "-threshold", "35%", "-bordercolor", "white",
-                        "-border", "10", part], check=True)
-        out = subprocess.run(["tesseract", part, "-", "-l", "spa", "--psm", "7"],
-                             capture_output=True, text=True, check=True).stdout
-    return set(words(out))
+def hide_wake_lock(tab):
+    """A browser without the screen wake lock, before the page's first script runs."""
+    script = "delete Navigator.prototype.wakeLock; delete navigator.wakeLock;"
+    if tab.engine == "chromium":
+        tab.page.send("Page.addScriptToEvaluateOnNewDocument", source=script)
+    else:
+        tab.browser.send("script.addPreloadScript", functionDeclaration=f"() => {{ {script} }}")
 
 
-# Captions of the window read back from where the page draws them, by control: a group box's
-# title is the top of its box.
-DRAWN = {"Label12": "COMENSALES", "Label1": "Comensales Receta", "Label2": "Tus Comensales",
-         "Label3": "1º Ingrediente", "Result0": "150,00", "Result1": need("375,00"),
-         "Label6": "MOLDES", "GroupBox2": "Moldes Redondos",
-         "GroupBox1": "Moldes Rectangulares o Cuadrados", "Label7": "Molde Receta",
-         "Label8": "Tu Molde", "Label9": "1º Ingrediente gr.", "StaticText1": "Acceder al Blog",
-         "StaticText2": "Ver Moldes"}
+def case_wake_lock_switch(ctx):
+    tab = ctx.tab()
+    if tab.evaluate("'wakeLock' in navigator"):
+        if tab.engine == "chromium":
+            tab.page.send("Browser.setPermission", permission={"name": "screen-wake-lock"},
+                          setting="granted")
+        seen = tab.evaluate("""(() => {
+            const e = document.getElementById("keep-awake");
+            return e && {shown: e.getClientRects().length > 0 && !e.closest("[hidden]"),
+                         label: e.labels && e.labels[0] ? e.labels[0].textContent.trim() :
+                                e.closest("label")?.textContent.trim()};
+        })()""")
+        expect(seen and seen["shown"], f"the wake lock switch is not shown: {seen}")
+        expect(seen["label"] == "Mantener la pantalla encendida", f"its label is {seen['label']!r}")
+        click(tab, "keep-awake")
+        tab.wait_for("document.getElementById('keep-awake').checked", timeout=3,
+                     what="the switch on")
+        click(tab, "keep-awake")
+        tab.wait_for("!document.getElementById('keep-awake').checked", timeout=3,
+                     what="the switch off")
+    tab = ctx.tab(before_load=hide_wake_lock)
+    expect(not tab.evaluate("'wakeLock' in navigator"), "the wake lock could not be hidden")
+    hidden = tab.evaluate("(e => !e || e.closest('[hidden]') !== null || "
+                          "e.getClientRects().length === 0)(document.getElementById('keep-awake'))")
+    expect(hidden, "the wake lock switch shows in a browser without a wake lock")
 
 
-def unread_words(picture, place, caption, scale, title=False):
-    """The words of caption that OCR does not read where the page shows its control."""
-    left, top, width, height = place
-    if title:
-        height = 24
-    box = ((left - 3) * scale, (top - 3) * scale, (width + 6) * scale, (height + 6) * scale)
-    seen = read_back(picture, box)
-    return [word for word in words(caption) if len(word) > 1 and word not in seen]
-
-
-def case_page_draws_its_captions(browser, url, _):
-    # The page draws every caption as the desktop does, glyph for glyph: each read back by OCR
-    # from a screenshot at a pixel ratio of 2, after the servings example, where the page shows
-    # its control. A glyph painted out must fail the same reading, so that a Qt that loses
-    # glyphs ("omensales Receta") cannot pass it.
-    scale = 2
-    calc = Calculator(browser.page(), url, "es-ES", viewport=(1440, 900), scale=scale)
-    servings(calc, ",")
-    places = calc.places()
-    with tempfile.TemporaryDirectory() as folder:
-        picture = os.path.join(folder, "page.png")
-        calc.screenshot(picture)
-        unread = {name: missing for name, caption in DRAWN.items()
-                  if (missing := unread_words(picture, places[name], caption, scale,
-                                              title=name.startswith("GroupBox")))}
-        assert not unread, f"the page does not draw {unread}"
-        # "Comensales Receta" without its first letter, as the page looked when Qt lost glyphs.
-        left, top, _, height = places["Label1"]
-        cut = os.path.join(folder, "cut.png")
-        subprocess.run(["convert", picture, "-fill", "#A4B3FB", "-draw",
-                        f"rectangle {left * scale},{top * scale} {left * scale + 15},"
-                        f"{(top + height) * scale}", cut], check=True)
-        assert "Comensales" in unread_words(cut, places["Label1"], DRAWN["Label1"], scale), \
-            "OCR still reads 'Comensales' with its C painted out"
+def case_readers(ctx):
+    # What a screen reader meets: each box named by its caption, each section a group named by
+    # its title, each result caption in a polite live region.
+    tab = ctx.tab()
+    seen = tab.evaluate(f"""(() => {{
+        const name = e => (e.getAttribute("aria-labelledby") || "").split(/\\s+/)
+            .map(id => document.getElementById(id)?.textContent.trim()).filter(Boolean).join(" ") ||
+            e.getAttribute("aria-label") || e.querySelector(":scope > legend")?.textContent.trim();
+        const groups = [...document.querySelectorAll("fieldset, [role=group]")].map(name);
+        const results = {js(["Result0", "Result1", "Result2", "Result3", "Label16", "Label17",
+                              "Label18", "Label19", "Label30", "Label26", "Label27", "Label28"])}
+            .filter(id => {{
+                const live = document.getElementById(id)?.closest("[aria-live]");
+                return !live || live.getAttribute("aria-live") !== "polite";
+            }});
+        return {{groups, results}};
+    }})()""")
+    for title in ("COMENSALES", "Moldes Redondos", "Moldes Rectangulares o Cuadrados"):
+        expect(title in seen["groups"], f"no group named {title!r}: the groups are {seen['groups']}")
+    expect(not seen["results"], f"results outside a polite live region: {seen['results']}")
+    labels = tab.evaluate(f"{js(BOXES)}.map(id => [id, [...document.getElementById(id).labels]"
+                          ".map(l => l.textContent.trim()).join(' ')])")
+    unnamed = [box for box, label in labels if not label]
+    expect(not unnamed, f"boxes without a caption for a label: {unnamed}")
 
 
 CASES = [
-    case_servings_spanish,
-    case_page_draws_its_captions,
-    case_servings_english,
-    case_typing_at_start,
-    case_round_mould,
-    case_rectangular_mould,
-    case_invalid_entry_ok_then_abort,
-    case_division_by_zero,
-    case_menu_about,
-    case_menu_salir,
-    case_recipe_link,
+    case_dialog_long_message,
+    case_dialog_default_and_description,
+    case_separators_spanish,
+    case_separators_english,
+    case_separators_follow_languagechange,
     case_phone_screens,
     case_phone_worked_examples,
-    case_phone_keyboard_keeps_the_box_in_view,
-    case_desktop_arrangement,
-    case_download_progress,
-    case_download_fails_and_retries,
+    case_narrowest_screen,
+    case_done_key_takes_the_focus,
+    case_links,
+    case_menu_keyboard,
+    case_readers,
     case_offline_second_visit,
+    case_wake_lock_switch,
 ]
+
+
+def all_cases():
+    return [scenario_case(file, scenario) for file, scenario in scenarios.read_scenarios()] + CASES
+
+
+def run_case(case, engine, server, shots):
+    ctx = Context(engine, server, shots)
+    try:
+        note = case(ctx)
+    finally:
+        problems = ctx.close()
+    # Whatever the results, the console stays empty: no uncaught exception, no error.
+    expect(not problems, "the console shows " + "; ".join(problems))
+    return note
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("folder")
-    parser.add_argument("--screenshots")
+    parser.add_argument("--browsers", default="chromium,firefox")
     parser.add_argument("--only")
+    parser.add_argument("--screenshots")
     args = parser.parse_args()
     server = Server(args.folder)
+    server.folder = args.folder
     passed = failed = 0
     try:
-        for case in CASES:
-            if args.only and args.only not in case.__name__:
-                continue
-            started = time.monotonic()
-            browser = Browser()
-            try:
-                case(browser, server.url, args.screenshots)
-                # Whatever the results, the console stays empty: no uncaught exception, no error.
-                problems = browser.console_problems()
-                assert not problems, "the console shows " + "; ".join(problems)
-                passed += 1
-                print(f"ok   {case.__name__[5:]} ({time.monotonic() - started:.1f} s)", flush=True)
-            except Exception as error:  # one case's failure must not hide the others'
-                failed += 1
-                print(f"FAIL {case.__name__[5:]}: {error!r}", flush=True)
-                traceback.print_exc()
-            finally:
-                browser.close()
+        for engine in args.browsers.split(","):
+            started_engine = time.monotonic()
+            for case in all_cases():
+                name = case.__name__.removeprefix("case_")
+                if args.only and args.only not in name:
+                    continue
+                started = time.monotonic()
+                try:
+                    note = run_case(case, engine, server, args.screenshots)
+                    passed += 1
+                    extra = f"; {note}" if note else ""
+                    print(f"ok   [{engine}] {name} ({time.monotonic() - started:.1f} s{extra})",
+                          flush=True)
+                except Exception as error:  # one case's failure must not hide the others'
+                    failed += 1
+                    print(f"FAIL [{engine}] {name}: {error}", flush=True)
+                    if not isinstance(error, (Mismatch, TimeoutError)):
+                        traceback.print_exc()
+            print(f"[{engine}] {time.monotonic() - started_engine:.0f} s", flush=True)
     finally:
         server.close()
     print(f"{passed} passed, {failed} failed")
