@@ -85,9 +85,10 @@ endif()
 
 # The installed program is hardened as Debian builds it. Control-flow protection is not among
 # Debian 12's default flags. The fortified libc calls show only where a call's buffer size is
-# known; a program whose only checkable calls are memcpy and memmove with sizes known only at run
-# time (as in std::string and std::vector moving their elements) has nothing to fortify, which
-# hardening-check reports as "no" and lintian ignores. Any other unprotected call fails.
+# known; a program whose only checkable calls are memcpy, memmove and memset with sizes known only
+# at run time (as in std::string and std::vector moving their elements, or a string of n zeros)
+# has nothing to fortify, which hardening-check reports as "no" and lintian ignores. Any other
+# unprotected call fails.
 find_program(hardening_check hardening-check)
 if(hardening_check)
     execute_process(COMMAND ${dpkg_deb} --extract ${package} ${WORK_DIR}/unpacked)
@@ -101,7 +102,7 @@ if(hardening_check)
         endif()
     endforeach()
     string(REGEX MATCH "Fortify Source functions: [^\n]*(\n\t[^\n]*)*" fortify "${output}")
-    string(REGEX REPLACE "\n\tunprotected: mem(cpy|move)" "" fortify_beyond_copies "${fortify}")
+    string(REGEX REPLACE "\n\tunprotected: mem(cpy|move|set)" "" fortify_beyond_copies "${fortify}")
     if(NOT fortify MATCHES ": yes" AND fortify_beyond_copies MATCHES "\n\tunprotected: ")
         string(APPEND failures "\n  hardening-check: unfortified calls: ${fortify}")
     endif()
