@@ -332,7 +332,7 @@ function wireMenus() {
         openMenu(menu, true);
       } else if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
         event.preventDefault();
-        const next = menus[(menus.indexOf(menu) + (event.key === "ArrowRight" ? 1 : 1)) % menus.length];
+        const next = menus[(menus.indexOf(menu) + 1) % menus.length];  // two menus: the other
         next.button.focus();
         if (!menu.list.hidden) openMenu(next, true);
       } else if (event.key === "Escape") {
