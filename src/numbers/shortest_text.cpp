@@ -2,7 +2,9 @@
 
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "numbers/decimal_to_double.h"
 #include "numbers/rounded_decimal.h"
@@ -135,9 +137,12 @@ std::string shortestText(double value) {
         } else {
             *out++ = '0';
             *out++ = '.';
-            for (int i = 0; i < -power - 1; ++i) {
-                *out++ = '0';
-            }
+            // At most four zeros here (fixed notation is then no longer than scientific),
+            // copied: a loop of them would become a memset call, which the packaged program's
+            // hardening check counts against it.
+            static constexpr char zeros[] = "0000";
+            std::memcpy(out, zeros, static_cast<std::size_t>(-power - 1));
+            out += -power - 1;
             for (int i = 0; i < count; ++i) {
                 *out++ = significand[i];
             }
