@@ -1,6 +1,7 @@
 #include "numbers/shortest_text.h"
 
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -137,10 +138,11 @@ std::string shortestText(double value) {
         } else {
             *out++ = '0';
             *out++ = '.';
-            // At most four zeros here (fixed notation is then no longer than scientific),
-            // copied: a loop of them would become a memset call, which the packaged program's
-            // hardening check counts against it.
-            static constexpr char zeros[] = "0000";
+            // At most three zeros here (else scientific notation is shorter), copied: a loop of
+            // them would become a memset call, which the packaged program's hardening check
+            // counts against it.
+            static constexpr char zeros[] = "000";
+            assert(-power - 1 <= 3);
             std::memcpy(out, zeros, static_cast<std::size_t>(-power - 1));
             out += -power - 1;
             for (int i = 0; i < count; ++i) {
