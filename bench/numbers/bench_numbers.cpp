@@ -1,7 +1,7 @@
-// Speed of the number core against the standard conversions it builds on, on the same inputs:
-// parseDecimal against std::from_chars, formatAmount and formatGeneral against
-// std::to_chars(v, scientific, 16). Every benchmark counts heap allocations per call; the ratios
-// are printed at the end.
+// Speed of the number core against the standard conversions it replaces, on the same inputs:
+// decimalToDouble and parseDecimal against std::from_chars, formatAmount and formatGeneral
+// against std::to_chars(v, scientific, 16). Every benchmark counts heap allocations per call; the
+// ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
 
