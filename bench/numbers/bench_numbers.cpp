@@ -1,7 +1,7 @@
-// Speed of the number core against the standard conversions it builds on, on the same inputs:
-// parseDecimal against std::from_chars, formatAmount and formatGeneral against
-// std::to_chars(v, scientific, 16). Every benchmark counts heap allocations per call; the ratios
-// are printed at the end.
+// Speed of the number core against the standard conversions it replaces, on the same inputs:
+// decimalToDouble and parseDecimal against std::from_chars, formatAmount and formatGeneral
+// against std::to_chars(v, scientific, 16). Every benchmark counts heap allocations per call; the
+// ratios are printed at the end.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/decimal_to_double.h"
 #include "numbers/numbers.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -120,6 +121,44 @@ void BM_FromChars(benchmark::State& state) {
     });
 }
 
+void BM_DecimalToDouble(benchmark::State& state) {
+    run(state, pointTexts(), [](const std::string& text) {
+        double v = 0;
+        numbers::decimalToDouble(text.data(), text.data() + text.size(), v);
+        benchmark::DoNotOptimize(v);
+    });
+}
+
+// The texts of full precision alone, pasted values: past the entry rule's plain path.
+const std::vector<std::string>& longTexts() {
+    static const std::vector<std::string> t = [] {
+        std::vector<std::string> texts;
+        for (double v : values()) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", v);
+            texts.push_back(text);
+        }
+        return texts;
+    }();
+    return t;
+}
+
+void BM_FromCharsLong(benchmark::State& state) {
+    run(state, longTexts(), [](const std::string& text) {
+        double v = 0;
+        std::from_chars(text.data(), text.data() + text.size(), v);
+        benchmark::DoNotOptimize(v);
+    });
+}
+
+void BM_DecimalToDoubleLong(benchmark::State& state) {
+    run(state, longTexts(), [](const std::string& text) {
+        double v = 0;
+        numbers::decimalToDouble(text.data(), text.data() + text.size(), v);
+        benchmark::DoNotOptimize(v);
+    });
+}
+
 void BM_ParseDecimal(benchmark::State& state) {
     run(state, pointTexts(), [](const std::string& text) {
         benchmark::DoNotOptimize(numbers::parseDecimal(text, pointFormat));
@@ -175,6 +214,9 @@ void BM_CheckedDivide(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FromChars);
+BENCHMARK(BM_DecimalToDouble);
+BENCHMARK(BM_FromCharsLong);
+BENCHMARK(BM_DecimalToDoubleLong);
 BENCHMARK(BM_ParseDecimal);
 BENCHMARK(BM_ParseDecimalComma);
 BENCHMARK(BM_ToCharsScientific16);

@@ -1,8 +1,10 @@
 #include "numbers/decimal_to_double.h"
 
+#include <array>
 #include <bit>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <system_error>
@@ -33,13 +35,16 @@ bool startsWith(const char* p, const char* last, const char* word) {
     return true;
 }
 
-std::uint64_t powerOfFive(int exponent) {
-    std::uint64_t power = 1;
-    for (int i = 0; i < exponent; ++i) {
-        power *= 5;
+// 5^0 to 5^27, all that fit in 64 bits: 224 bytes, where a loop would cost a multiplication
+// per power on every reading of a long decimal.
+constexpr auto powersOfFive = [] {
+    std::array<std::uint64_t, 28> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) {
+        powers[i] = powers[i - 1] * 5;
     }
-    return power;
-}
+    return powers;
+}();
 
 int bitLength(UInt128 n) {
     const auto high = static_cast<std::uint64_t>(n >> 64);
@@ -79,14 +84,23 @@ double roundToDouble(UInt128 q, long binaryExponent, bool sticky) {
 
 // digits × 10^exponent exactly rounded, for |exponent| ≤ 27 (5^27 < 2^63) and digits ≠ 0.
 double fromSmallDecimal(std::uint64_t digits, int exponent) {
+    if (digits <= std::uint64_t{1} << 53 && exponent >= -22 && exponent <= 22) {
+        // Both exact doubles, so one operation rounds correctly.
+        static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const auto d = static_cast<double>(digits);
+        return exponent < 0 ? d / powersOfTen[-exponent] : d * powersOfTen[exponent];
+    }
     if (exponent >= 0) {  // digits × 5^e × 2^e: fits in 127 bits
-        return roundToDouble(UInt128{digits} * powerOfFive(exponent), exponent, false);
+        return roundToDouble(UInt128{digits} * powersOfFive[exponent], exponent, false);
     }
     // (digits × 2^shift / 5^−e) × 2^(e − shift), the quotient of at least 64 bits.
-    const std::uint64_t divisor = powerOfFive(-exponent);
+    const std::uint64_t divisor = powersOfFive[-exponent];
     const int shift = 127 - (64 - std::countl_zero(digits));
     const UInt128 dividend = UInt128{digits} << shift;
-    return roundToDouble(dividend / divisor, exponent - shift, dividend % divisor != 0);
+    const UInt128 quotient = dividend / divisor;  // one division: the remainder by multiplying
+    return roundToDouble(quotient, exponent - shift, quotient * divisor != dividend);
 }
 
 // The significant digits of a mantissa: from `first` to `last` non-zero digit, the text's point
@@ -201,36 +215,25 @@ std::from_chars_result decimalToDouble(const char* first, const char* last,
         return {end, std::errc{}};
     }
 
-    // The mantissa: its significant digits, and its value as digits × 10^exponent.
-    Significand digits;
-    long position = 0;        // of the next digit, counted from the mantissa's first
-    long integerDigits = -1;  // digits before the point, once it is met
-    long firstIndex = 0;      // the positions of the first and the last non-zero digit
-    long lastIndex = 0;
-    std::uint64_t leading = 0;  // the first 19 significant digits
-    long leadingCount = 0;
-    for (; p != last; ++p) {
-        if (*p == '.' && integerDigits < 0) {
-            integerDigits = position;
-            continue;
-        }
-        if (!isDigit(*p)) break;
-        if (*p != '0') {
-            if (digits.first == nullptr) {
-                digits.first = p;
-                firstIndex = position;
-            }
-            digits.last = p;
-            lastIndex = position;
-        }
-        if (digits.first != nullptr && leadingCount < 19) {
-            leading = leading * 10 + static_cast<std::uint64_t>(*p - '0');
-            ++leadingCount;
-        }
-        ++position;
+    // The mantissa: a run of integer digits, then optionally "." and a run of fraction digits.
+    std::uint64_t all = 0;  // every digit of the mantissa, wrapping around past 19
+    const char* const integerStart = p;
+    while (p != last && isDigit(*p)) {
+        all = all * 10 + static_cast<std::uint64_t>(*p++ - '0');
     }
-    if (position == 0) return {first, std::errc::invalid_argument};  // no digit: "-", ".", "e5"
-    if (integerDigits < 0) integerDigits = position;
+    const char* const integerEnd = p;
+    const char* fractionStart = p;
+    if (p != last && *p == '.') {
+        fractionStart = ++p;
+        while (p != last && isDigit(*p)) {
+            all = all * 10 + static_cast<std::uint64_t>(*p++ - '0');
+        }
+    }
+    const char* const fractionEnd = p;
+    const long integerDigits = integerEnd - integerStart;
+    if (integerDigits == 0 && fractionEnd == fractionStart) {
+        return {first, std::errc::invalid_argument};  // no digit: "-", ".", "e5"
+    }
 
     // An exponent counts only with its digits; without them, reading stops before the "e".
     long exponent = 0;
@@ -246,14 +249,61 @@ std::from_chars_result decimalToDouble(const char* first, const char* last,
             p = q;
         }
     }
-    if (digits.first == nullptr) {
-        value = negative ? -0.0 : 0.0;
+
+    // The significant digits, from the first non-zero one to the last, and their positions
+    // among the mantissa's digits. Each run is walked on its own: no test for the point in
+    // the loops that every digit goes through.
+    Significand digits;
+    const char* q = integerStart;
+    while (q != integerEnd && *q == '0') {
+        ++q;
+    }
+    long firstIndex = q - integerStart;
+    if (q == integerEnd) {
+        for (q = fractionStart; q != fractionEnd && *q == '0'; ++q) {
+        }
+        if (q == fractionEnd) {  // zeros only
+            value = negative ? -0.0 : 0.0;
+            return {p, std::errc{}};
+        }
+        firstIndex = integerDigits + (q - fractionStart);
+    }
+    digits.first = q;
+
+    // Fast path: up to 19 digits from the first significant one to the mantissa's end, which
+    // `all` then holds exactly, and a power of ten small enough for exact integers.
+    const long fractionDigits = fractionEnd - fractionStart;
+    const long shortExponent = exponent - fractionDigits;
+    if (integerDigits + fractionDigits - firstIndex <= 19 && shortExponent >= -27 &&
+        shortExponent <= 27) {
+        value = fromSmallDecimal(all, static_cast<int>(shortExponent));
+        if (negative) value = -value;
         return {p, std::errc{}};
     }
 
-    // digits × 10^exponent, digits without their trailing zeros.
+    q = fractionEnd;
+    while (q != fractionStart && q[-1] == '0') {
+        --q;
+    }
+    long lastIndex = integerDigits + (q - 1 - fractionStart);
+    if (q == fractionStart) {  // the last non-zero digit is in the integer run
+        for (q = integerEnd; q[-1] == '0'; --q) {
+        }
+        lastIndex = q - 1 - integerStart;
+    }
+    digits.last = q - 1;
     digits.count = lastIndex - firstIndex + 1;
-    exponent += integerDigits - (lastIndex + 1);
+    exponent += integerDigits - (lastIndex + 1);  // the value is digits × 10^exponent
+
+    std::uint64_t leading = 0;  // the first 19 significant digits
+    const long leadingCount = digits.count < 19 ? digits.count : 19;
+    q = digits.first;
+    for (long i = 0; i < leadingCount; ++q) {
+        if (*q == '.') continue;
+        leading = leading * 10 + static_cast<std::uint64_t>(*q - '0');
+        ++i;
+    }
+
     // Beyond the range whatever the digits: below 10^−324 (half the smallest double is 2.47 ×
     // 10^−324) or from 10^309 up.
     if (digits.count + exponent <= -324 || digits.count - 1 + exponent >= 309) {
@@ -262,21 +312,9 @@ std::from_chars_result decimalToDouble(const char* first, const char* last,
 
     double read;
     if (digits.count <= 19) {
-        for (long i = digits.count; i < leadingCount; ++i) {
-            leading /= 10;  // trailing zeros read into the leading digits
-        }
-        if (leading <= (std::uint64_t{1} << 53) && exponent >= -22 && exponent <= 22) {
-            // Both exact doubles, so one operation rounds correctly.
-            static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-            const double d = static_cast<double>(leading);
-            read = exponent < 0 ? d / powersOfTen[-exponent] : d * powersOfTen[exponent];
-        } else if (exponent >= -27 && exponent <= 27) {
-            read = fromSmallDecimal(leading, static_cast<int>(exponent));
-        } else {
-            read = fromLongDecimal(digits, exponent);
-        }
+        read = exponent >= -27 && exponent <= 27
+                   ? fromSmallDecimal(leading, static_cast<int>(exponent))
+                   : fromLongDecimal(digits, exponent);
     } else {
         // The value lies strictly between the first 19 digits and the next 19-digit number up
         // (with the same exponent): where both round to the same double, so does it.

@@ -71,10 +71,10 @@ RoundedDecimal roundedDecimal(double v, int precision) noexcept {
     const int top = 63 - std::countl_zero(mantissa) + binaryExponent;
     const int firstDigitPower = ((top * 78913) >> 18) - 1;  // >> of a negative rounds down
 
-    // n = floor(|v| × 10^scale), with at least `precision` digits (one to three more when the
-    // estimate above was low). Sizes: |v| × 10^scale < 10^20, so a positive scale multiplies a
-    // 53-bit mantissa by at most 5^343 (1,150 bits together), and a negative one divides at
-    // most 2^1024: both well inside BigInteger's capacity.
+    // n = floor(|v| × 10^scale), with at least `precision` digits (up to three more when the
+    // estimate above was low). Sizes: a positive scale, at most 341 (the smallest subnormal to
+    // 17 digits), multiplies a mantissa of up to 53 bits by 5^341 (under 850 bits together),
+    // and a negative one divides at most 2^1024: both well inside BigInteger's capacity.
     int scale = precision - 1 - firstDigitPower;
     BigInteger n(mantissa);
     if (scale > 0) {

@@ -187,6 +187,26 @@ TEST(DecimalToDouble, HardCases) {
         std::string(800, '9'),
         "0." + std::string(800, '9'),
         "1." + std::string(770, '0') + "1",
+        // Where the reading changes method: 19 and 20 digits, powers of ten to ±27 and beyond.
+        "9999999999999999999",
+        "99999999999999999999",
+        "1234567890123456789",
+        "12345678901234567890",
+        "1234567890123456789.5",
+        "9007199254740993000000001",
+        "9007199254740992999999999",
+        "1e27",
+        "1e28",
+        "1e-27",
+        "1e-28",
+        "1234567890123456789e27",
+        "1234567890123456789e28",
+        "1234567890123456789e-27",
+        "1234567890123456789e-28",
+        "9999999999999999999.5e-27",
+        "1" + std::string(30, '0') + "e-30",
+        "0." + std::string(30, '0') + "1e31",
+        "8" + std::string(18, '9') + "e-22",
         "4.4501477170144022721148195934182639518696390927032912960468522194496444440421538910330590"
         "478162701758282983178260792422137401728773891892910553144148156412434867599762821265346585"
         "0"
@@ -216,7 +236,9 @@ void addHalfwayTexts(double v, std::vector<std::string>& texts) {
     const std::string exponent = exact.substr(e);
     texts.push_back(digits + exponent);
     texts.push_back(digits + "00000000000000000001" + exponent);  // above halfway
-    for (std::size_t cut : {17, 18, 19, 20, 25, 40}) {            // below halfway
+    // Past the 800 digits that are read exactly, for the longest halfway points: still above.
+    texts.push_back(digits + std::string(800, '0') + "1" + exponent);
+    for (std::size_t cut : {17, 18, 19, 20, 25, 40}) {  // below halfway
         if (cut + 2 < digits.size()) texts.push_back(digits.substr(0, cut + 2) + exponent);
     }
 }
