@@ -224,6 +224,22 @@ def case_recipe_link(browser, url, _):
                            None)
     calc.wait_until(problem, "the message about the faulty link")
     assert title_bar_icons(calc) == ["data:image/png"], title_bar_icons(calc)
+    # The 640 characters are the whole address's, as on the desktop, not the query's alone.
+    for length, opens in ((640, True), (641, False)):
+        calc = Calculator(browser.page(), long_address(url, length), "es-ES")
+        if opens:
+            calc.wait_text("25,00")
+        else:
+            calc.wait_until(lambda: any(f"tiene {length} caracteres" in t for t in calc.texts()),
+                            "the message about the long link")
+
+
+def long_address(url, length):
+    """The page's address with figures that make it `length` characters long."""
+    base = url + "?comensales=4&g="
+    last = length - len(base) - 2 * 200 - 2  # after two figures of 200 and their commas
+    assert 1 <= last <= 255, last  # the entry rule's longest figure
+    return base + ",".join("0" * (n - 1) + "1" for n in (200, 200, last))
 
 
 # The phone screens the page is checked on, in CSS pixels, each with touch at a pixel ratio of 2.
