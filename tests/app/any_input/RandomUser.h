@@ -186,8 +186,12 @@ class RandomUser {
                                 ? QStringLiteral("a click on OK")
                                 : QStringLiteral("the key %1").arg(answer.key, 0, 16);
         // The access key presses OK as a click the user sees: the dialog closes a moment later.
-        QTest::qWaitFor([&answered] { return !answered || !answered->isVisible(); }, 1000);
+        // Still open after that is judged below.
+        const bool closed =
+            QTest::qWaitFor([&answered] { return !answered || !answered->isVisible(); }, 1000);
         QTest::qWait(20);  // the window's activation, which a real display delivers later
+        if (!closed && answered)
+            fail(QStringLiteral("the error dialog stayed after OK by %1").arg(how));
         auto* now = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!now || now->icon() != QMessageBox::Critical) return;
         if (now == answered.data())
