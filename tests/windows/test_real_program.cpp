@@ -87,6 +87,26 @@ std::vector<DWORD> pixels(RECT r) {
     return copy;
 }
 
+// The program's file name, without its folder.
+std::wstring programFileName() {
+    const std::wstring path = ZEV_PROGRAM;
+    return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+// A running process with this file name, or 0.
+DWORD processNamed(const std::wstring& name) {
+    DWORD found = 0;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry))
+        if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) found = entry.th32ProcessID;
+    CloseHandle(snapshot);
+    return found;
+}
+
 // The running program, ended (killed if still running) when the test ends.
 class Program {
   public:
@@ -193,26 +213,6 @@ class Program {
     bool started_ = false;
     PROCESS_INFORMATION info_ = {};
 };
-
-// The program's file name, without its folder.
-std::wstring programFileName() {
-    const std::wstring path = ZEV_PROGRAM;
-    return path.substr(path.find_last_of(L"\\/") + 1);
-}
-
-// A running process with this file name, or 0.
-DWORD processNamed(const std::wstring& name) {
-    DWORD found = 0;
-    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return 0;
-    PROCESSENTRY32W entry = {};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
-         more = Process32NextW(snapshot, &entry))
-        if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) found = entry.th32ProcessID;
-    CloseHandle(snapshot);
-    return found;
-}
 
 // The program's URL scheme, registered as its installer registers it for the user (the package
 // test checks the installer's keys), and removed again. Windows' classes are the user's over the
@@ -353,12 +353,20 @@ TEST(RealProgram, HostileLinkThroughTheShellChangesNothing) {
     ASSERT_TRUE(scheme.ok());
     Program linked = Program::startedByTheCommand(
         LR"(cmd.exe /c start "" "zevoderaviz:?g=7\" -qwindowtitle \"INYECTADO")");
-    const HWND window = linked.waitForWindow();
-    ASSERT_NE(window, nullptr) << "the shell did not start the program for its link";
+    ASSERT_NE(linked.waitForWindow(), nullptr)
+        << "the shell did not start the program for its link";
+    // The window and its message, in either order on the screen: the message has the
+    // application's title.
+    for (DWORD waited = 0; linked.windows().size() < 2 && waited < 10000; waited += 100)
+        pause(100);
+    const std::vector<HWND> shown = linked.windows();
+    HWND window = nullptr, message = nullptr;
+    for (HWND w : shown)
+        (titleOf(w) == L"ZEVODERAVIZ" ? message : window) = w;
+    ASSERT_NE(window, nullptr);
     EXPECT_EQ(titleOf(window), L"Zevoderaviz Ingredienes y Moldes By Velbrano");
-    const HWND message = linked.waitForAnotherWindow(window, 10000);
     ASSERT_NE(message, nullptr) << "no message for the link";
-    EXPECT_EQ(titleOf(message), L"ZEVODERAVIZ");
+    EXPECT_EQ(shown.size(), 2u);
     // Closed as its close box does, so no key reaches a box; then the results are as at start.
     PostMessageW(message, WM_CLOSE, 0, 0);
     for (DWORD waited = 0; linked.windows().size() > 1 && waited < 5000; waited += 100)
