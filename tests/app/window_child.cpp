@@ -4,7 +4,8 @@
 // program must end before that). In the mode "salir" it chooses "Salir" from the menu instead,
 // and prints "event loop ended" when that loop ends. In the mode "unknown-role" it classifies a
 // form with a misspelt font role, as the window does at start-up, and prints "classified" if that
-// ever returns. In the modes "link" and "started" it is the program started with words of its own.
+// ever returns. In the modes "link" and "started" it is the program started with words of its own
+// (on Linux: on Windows the program reads the process's command line, "link" included).
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
