@@ -8,7 +8,7 @@
 
 namespace platform {
 
-QStringList startArguments() {
+QStringList startArguments(int, char*[]) {
     const std::string query = emscripten::val::global("location")["search"].as<std::string>();
     if (query.empty()) return {};
     return {QString::fromStdString(query)};
