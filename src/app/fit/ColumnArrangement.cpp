@@ -8,8 +8,6 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "widgets/ResultLabel.h"
-
 namespace {
 
 // One line of controls: each with its left edge; the line is as tall as its tallest control,
@@ -118,8 +116,7 @@ void placeResult(QLabel* result, QList<Line>& lines, int x, int boxesLeft, int l
     } else {
         if (oneLine > right - left) {
             const int width = right - left;
-            const auto* caption = qobject_cast<const ResultLabel*>(result);
-            result->resize(width, caption ? caption->heightAtWidth(width) : result->height());
+            result->resize(width, result->heightForWidth(width));
         }
         below.add(result, left);
     }

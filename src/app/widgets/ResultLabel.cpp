@@ -29,7 +29,7 @@ bool ResultLabel::fitsOnOneLine(int width) const {
     return QFontMetricsF(font(), this).horizontalAdvance(text()) <= width;
 }
 
-int ResultLabel::heightAtWidth(int width) const {
+int ResultLabel::heightForWidth(int width) const {
     const QMargins margins = contentsMargins();
     const int frame = margins.top() + margins.bottom() + 2 * margin();
     const int textWidth = width - margins.left() - margins.right() - 2 * margin();
