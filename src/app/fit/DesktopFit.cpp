@@ -207,13 +207,13 @@ void DesktopFit::arrange(QSize room, bool force) {
         clientArea_->setFixedSize(wide);
         scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     } else {
-        const ColumnSpacing spacing = columnSpacing(layoutFactor_);
+        const ColumnArrangement arrangement(sections_, layoutFactor_);
         const auto arrangeAt = [&](int width) {
             // Result captions start from their one line; the column breaks those that need it.
             for (const FormSection& section : sections_)
                 for (const SectionRow& row : section.rows)
                     if (row.result) labelTexts_.fitToText(row.result);
-            return arrangeInColumn(sections_, width, spacing);
+            return arrangement.arrangeAt(width);
         };
         int width = room.width();
         int height = arrangeAt(width);
