@@ -9,6 +9,11 @@
 //  - Each figure becomes a box text for the separators readers have, and the input taken as a
 //    box's text a link figure, reading as the same double; other separators give either nothing
 //    or the same double.
+//  - The input as a Windows command line, each byte one UTF-16 unit, and again each pair of
+//    bytes one unit: its words hold no NUL, and quoted back as the C runtime reads them they split
+//    into the same words again, behind program names quoted or not. Put into the scheme's command
+//    `"program" "%1"` as the shell does, a link with no quote or NUL that does not end in a
+//    backslash is one word, itself; any other count of words opens nothing.
 
 #include <bit>
 #include <cstdint>
@@ -16,10 +21,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "form/recipe_links.h"
 #include "fuzz_check.h"
 #include "link/recipe_link.h"
+#include "link/windows_command_line.h"
 #include "numbers/numbers.h"
 
 namespace {
@@ -149,6 +156,56 @@ void checkAsBoxText(std::string_view text, const NumberFormat& reader) {
     if (figure) FUZZ_CHECK(bitsRead(*figure, linkFormat) == typed);
 }
 
+// A word as the C runtime reads it back from a command line: quoted, each run of backslashes
+// before a quote (or the closing one) doubled, and each quote escaped.
+std::u16string quotedWord(std::u16string_view word) {
+    std::u16string quoted = u"\"";
+    std::size_t backslashes = 0;
+    for (const char16_t c : word) {
+        if (c == u'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == u'"' ? 2 * backslashes + 1 : backslashes, u'\\');
+        quoted += c;
+        backslashes = 0;
+    }
+    quoted.append(2 * backslashes, u'\\');
+    return quoted + u'"';
+}
+
+void checkCommandLine(std::u16string_view line) {
+    using recipe_link::windowsCommandLineArguments;
+    const std::vector<std::u16string> words = windowsCommandLineArguments(line);
+    for (const std::u16string& word : words)
+        FUZZ_CHECK(word.find(u'\0') == std::u16string::npos);
+    for (const std::u16string_view name : {u"p", u"\"C:\\a b\\p.exe\"", u"\"\""}) {
+        std::u16string again(name);
+        for (const std::u16string& word : words)
+            again += u' ' + quotedWord(word);
+        FUZZ_CHECK(windowsCommandLineArguments(again) == words);
+    }
+
+    const std::u16string shellLine = u"\"C:\\p\\zevoderaviz.exe\" \"" + std::u16string(line) + u'"';
+    const std::vector<std::u16string> linkWords = windowsCommandLineArguments(shellLine);
+    if (line.find_first_of(std::u16string_view(u"\"\0", 2)) == std::u16string_view::npos &&
+        !line.ends_with(u'\\'))
+        FUZZ_CHECK(linkWords == std::vector<std::u16string>{std::u16string(line)});
+}
+
+void checkCommandLines(std::string_view bytes) {
+    std::u16string widened;
+    for (const char byte : bytes)
+        widened += static_cast<char16_t>(static_cast<unsigned char>(byte));
+    checkCommandLine(widened);
+    // The bytes in pairs, for the units past Latin-1 (surrogates, lone ones too).
+    std::u16string pairs;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+        pairs += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                       static_cast<unsigned char>(bytes[i + 1]) << 8);
+    checkCommandLine(pairs);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -173,5 +230,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkAsBoxText(link, reader);
     }
     checkAsBoxText(link, other);
+    checkCommandLines(link);
     return 0;
 }

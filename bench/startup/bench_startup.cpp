@@ -8,6 +8,11 @@
 // from just before posix_spawn() to the moment that line arrives on the pipe (CLOCK_MONOTONIC);
 // the peak RSS and the CPU time come from wait4(). QT_QPA_PLATFORM is inherited.
 //
+// On Qt's offscreen platform (the default of make bench) both are measured on two screens: the
+// platform's own 800 x 600, narrower than the stored layout, where the program stands in its
+// one column while the floor keeps the stored places; and 1280 x 800 (a configuration file for
+// the platform), where both show the stored layout, like for like.
+//
 // Usage: bench_startup [--runs=N] [--warmup=N]   (defaults: 30 timed and 3 warm-up runs each)
 #include <fcntl.h>
 #include <poll.h>
@@ -24,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,7 +69,7 @@ void showErrorOutput(int errorFile) {
         std::fwrite(buffer, 1, static_cast<size_t>(n), stderr);
 }
 
-std::optional<Run> runOnce(const Probe& probe, int errorFile) {
+std::optional<Run> runOnce(const Probe& probe, char** environment, int errorFile) {
     if (ftruncate(errorFile, 0) != 0 || lseek(errorFile, 0, SEEK_SET) != 0) return std::nullopt;
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) {
@@ -79,7 +85,7 @@ std::optional<Run> runOnce(const Probe& probe, int errorFile) {
     timespec start{};
     clock_gettime(CLOCK_MONOTONIC, &start);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, probe.path, &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid, probe.path, &actions, nullptr, argv, environment);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     if (spawned != 0) {
@@ -163,6 +169,43 @@ Summary summarise(const std::vector<Run>& runs) {
             median(cpu), median(rss),        *std::max_element(rss.begin(), rss.end())};
 }
 
+// A screen the probes are measured on: the platform as inherited, or one given to the probes.
+struct Screen {
+    std::string what;
+    std::string platform;  // QT_QPA_PLATFORM for the probes; empty: the one inherited
+};
+
+// This process's environment, with QT_QPA_PLATFORM replaced where `platform` is given. The
+// strings live in `entries`.
+std::vector<char*> environmentFor(const std::string& platform, std::vector<std::string>& entries) {
+    entries.clear();
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (platform.empty() || std::strncmp(*entry, "QT_QPA_PLATFORM=", 16) != 0)
+            entries.emplace_back(*entry);
+    if (!platform.empty()) entries.push_back("QT_QPA_PLATFORM=" + platform);
+    std::vector<char*> pointers;
+    for (std::string& entry : entries)
+        pointers.push_back(entry.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+// The screens to measure on; `configFile` receives the offscreen platform's configuration
+// for the wide one.
+std::vector<Screen> screensToMeasure(const std::string& configFile) {
+    const char* inherited = std::getenv("QT_QPA_PLATFORM");
+    const std::string platform = inherited != nullptr ? inherited : "(unset)";
+    if (platform != "offscreen") return {{"QT_QPA_PLATFORM=" + platform, ""}};
+    std::ofstream config(configFile);
+    config << R"({"windowFrameMargins": true, "screens": [{"name": "wide", "x": 0, "y": 0, )"
+              R"("width": 1280, "height": 800, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"
+           << '\n';
+    if (!config) return {};
+    return {{"offscreen, its own 800 x 600 screen: the program in its column", ""},
+            {"offscreen, a 1280 x 800 screen: the program in its stored layout",
+             "offscreen:configfile=" + configFile}};
+}
+
 int parseCount(std::string_view arg, std::string_view option, int& count) {
     if (arg.substr(0, option.size()) != option) return 0;
     count = std::atoi(std::string(arg.substr(option.size())).c_str());
@@ -189,45 +232,63 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const int errorFile = fileno(errors);
-
-    std::vector<Run> results[2];
-    timespec began{};
-    clock_gettime(CLOCK_MONOTONIC, &began);
-    // Alternate app and floor so that drifts of the machine's load touch both alike.
-    for (int i = 0; i < warmup + runs; ++i) {
-        for (int p = 0; p < 2; ++p) {
-            const std::optional<Run> run = runOnce(probes[p], errorFile);
-            if (!run) return 1;
-            if (i >= warmup) results[p].push_back(*run);
-        }
+    char configFile[] = "/tmp/bench_startup_screen_XXXXXX";
+    const int configFd = mkstemp(configFile);
+    if (configFd < 0) {
+        std::perror("mkstemp");
+        return 1;
     }
-    timespec ended{};
-    clock_gettime(CLOCK_MONOTONIC, &ended);
+    close(configFd);
+    const std::vector<Screen> screens = screensToMeasure(configFile);
+    if (screens.empty()) {
+        std::fprintf(stderr, "cannot write %s\n", configFile);
+        unlink(configFile);
+        return 1;
+    }
 
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("Start-up to window shown and ready for input (exposed, painted, active)\n");
-    std::printf(
-        "QT_QPA_PLATFORM=%s, %d runs each after %d warm-up runs, app and floor alternating"
-        " (%.1f s)\n\n",
-        platform != nullptr ? platform : "(unset)", runs, warmup,
-        secondsOf(ended) - secondsOf(began));
-    std::printf("%-6s %10s %10s %10s %12s %14s %14s\n", "probe", "median ms", "p90 ms", "min ms",
-                "CPU ms med", "peak RSS MiB", "max RSS MiB");
-    Summary s[2];
-    for (int p = 0; p < 2; ++p) {
-        s[p] = summarise(results[p]);
-        std::printf("%-6s %10.2f %10.2f %10.2f %12.2f %14.2f %14.2f\n", probes[p].name,
-                    s[p].medianMs, s[p].p90Ms, s[p].minMs, s[p].medianCpuMs, s[p].medianRssMiB,
-                    s[p].maxRssMiB);
+    for (const Screen& screen : screens) {
+        std::vector<std::string> entries;
+        std::vector<char*> environment = environmentFor(screen.platform, entries);
+        std::vector<Run> results[2];
+        timespec began{};
+        clock_gettime(CLOCK_MONOTONIC, &began);
+        // Alternate app and floor so that drifts of the machine's load touch both alike.
+        for (int i = 0; i < warmup + runs; ++i) {
+            for (int p = 0; p < 2; ++p) {
+                const std::optional<Run> run = runOnce(probes[p], environment.data(), errorFile);
+                if (!run) {
+                    unlink(configFile);
+                    return 1;
+                }
+                if (i >= warmup) results[p].push_back(*run);
+            }
+        }
+        timespec ended{};
+        clock_gettime(CLOCK_MONOTONIC, &ended);
+
+        std::printf(
+            "\n%s\n%d runs each after %d warm-up runs, app and floor alternating (%.1f s)\n\n",
+            screen.what.c_str(), runs, warmup, secondsOf(ended) - secondsOf(began));
+        std::printf("%-6s %10s %10s %10s %12s %14s %14s\n", "probe", "median ms", "p90 ms",
+                    "min ms", "CPU ms med", "peak RSS MiB", "max RSS MiB");
+        Summary s[2];
+        for (int p = 0; p < 2; ++p) {
+            s[p] = summarise(results[p]);
+            std::printf("%-6s %10.2f %10.2f %10.2f %12.2f %14.2f %14.2f\n", probes[p].name,
+                        s[p].medianMs, s[p].p90Ms, s[p].minMs, s[p].medianCpuMs, s[p].medianRssMiB,
+                        s[p].maxRssMiB);
+        }
+        const double timeRatio = s[0].medianMs / s[1].medianMs;
+        const double rssDelta = s[0].medianRssMiB - s[1].medianRssMiB;
+        std::printf("\napp/floor start-up time (medians): %.2fx   (target <= 1.15x: %s)\n",
+                    timeRatio, timeRatio <= 1.15 ? "met" : "MISSED");
+        std::printf("app/floor start-up time (p90):     %.2fx\n", s[0].p90Ms / s[1].p90Ms);
+        std::printf("app/floor CPU time (medians):      %.2fx   (steadier on a busy machine)\n",
+                    s[0].medianCpuMs / s[1].medianCpuMs);
+        std::printf("app - floor peak RSS (medians):    %+.2f MiB   (target <= 5 MiB: %s)\n",
+                    rssDelta, rssDelta <= 5.0 ? "met" : "MISSED");
     }
-    const double timeRatio = s[0].medianMs / s[1].medianMs;
-    const double rssDelta = s[0].medianRssMiB - s[1].medianRssMiB;
-    std::printf("\napp/floor start-up time (medians): %.2fx   (target <= 1.15x: %s)\n", timeRatio,
-                timeRatio <= 1.15 ? "met" : "MISSED");
-    std::printf("app/floor start-up time (p90):     %.2fx\n", s[0].p90Ms / s[1].p90Ms);
-    std::printf("app/floor CPU time (medians):      %.2fx   (steadier on a busy machine)\n",
-                s[0].medianCpuMs / s[1].medianCpuMs);
-    std::printf("app - floor peak RSS (medians):    %+.2f MiB   (target <= 5 MiB: %s)\n", rssDelta,
-                rssDelta <= 5.0 ? "met" : "MISSED");
+    unlink(configFile);
     return 0;
 }

@@ -60,7 +60,9 @@ class LinkError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// The figures a link names, or LinkError. A link is "zevoderaviz:" followed by anything, an http
+// The figures a link names, one per box of the keys, or LinkError; a link longer than
+// maxLinkLength, a key that is not one of `keys`, a repeated key or a list longer than its key's
+// boxes is a fault. A link is "zevoderaviz:" followed by anything, an http
 // or https address (the schemes in any letter case), or a bare query starting with "?" (the page's
 // location.search); the empty text, which location.search gives for a page without a query,
 // names nothing. The query runs from the first "?" to the fragment ("#…", ignored; a "?" in it
@@ -72,13 +74,15 @@ class LinkError : public std::runtime_error {
 Figures readLink(std::string_view link, LinkKeys keys);
 
 // `base` (an address without query, "zevoderaviz:" or empty) and a query for the given figures
-// (linkFigure() makes them from the boxes' texts), in the order of the keys above. A box has a
+// (linkFigure() makes them from the boxes' texts, one per box of the keys; another number throws
+// std::invalid_argument), in the keys' order. A box has a
 // figure when its text is one the entry rule accepts, which is written trimmed; none, an empty
 // text or a rejected one is no figure. Each key gets its boxes' figures in turn, an empty item
 // for each box without one that comes before a box with one ("g=250,,3"); the boxes without one
 // at the end are left out, and so is a key none of whose boxes has one. When the link would pass
 // maxLinkLength, each figure is replaced by the shortest text of the same double where that is
-// shorter: with a base of up to 155 bytes every set of figures then fits. A link that still does
+// shorter: with the calculator's keys and a base of up to 155 bytes every set of figures then
+// fits. A link that still does
 // not fit throws LinkError; a base that would not read back (not a link's start, or holding "?"
 // or "#") throws std::invalid_argument. What it writes reads back to the boxes' figures, trimmed,
 // and names no other box.

@@ -9,11 +9,12 @@ namespace platform {
 // Where a recipe link (link/recipe_link.h) reaches the program, and where the figures on the
 // screen show as one.
 
-// What the program was started with: on the desktop its command-line arguments, those Qt takes
-// for itself left out (a link opened from a blog arrives as the one argument, through the
-// program's URL scheme); in the browser the page's query (location.search), when it has one.
-// Empty when there is nothing.
-QStringList startArguments();
+// What the program was started with: on the desktop every word of its command line after the
+// program's name (ProgramArguments.h; a link opened from a blog arrives as the one word, through
+// the program's URL scheme), none of which Qt sees; in the browser the page's query
+// (location.search), when it has one. Empty when there is nothing. Call it with main()'s argc
+// and argv before the QApplication is built.
+QStringList startArguments(int argc, char* argv[]);
 
 // The address a copied link starts with: in the browser the page's own (its origin and path);
 // empty on the desktop, where the site's page for the calculator is a build setting.

@@ -1,11 +1,10 @@
-#include <QCoreApplication>
-
+#include "platform/ProgramArguments.h"
 #include "platform/RecipeAddress.h"
 
 namespace platform {
 
-QStringList startArguments() {
-    return QCoreApplication::arguments().mid(1);  // after the program's own name
+QStringList startArguments(int argc, char* argv[]) {
+    return commandLineArguments(argc, argv);
 }
 
 std::string pageAddress() {

@@ -192,7 +192,7 @@ struct SeenDialog {
 // (waitAnswered); the watcher waits for it too before it goes.
 class DialogWatcher : public QObject {
   public:
-    enum class Answer { ClickOk, Escape, Enter, CloseBox };
+    enum class Answer { ClickOk, Escape, Enter, CloseBox, AltO };
     using Look = std::function<void(QMessageBox*)>;
 
     explicit DialogWatcher(Answer answer = Answer::ClickOk, Look look = {})
@@ -262,6 +262,9 @@ class DialogWatcher : public QObject {
                 break;
             case Answer::CloseBox:
                 box->close();
+                break;
+            case Answer::AltO:  // the access key of "&OK"
+                QTest::keyClick(box->windowHandle(), Qt::Key_O, Qt::AltModifier);
                 break;
         }
     }

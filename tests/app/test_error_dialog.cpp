@@ -47,14 +47,15 @@ class ErrorDialogTest : public QObject {
         QCOMPARE(d.defaultButton, QStringLiteral("&OK"));
     }
 
-    // OK, Escape, Enter (the default button) and the close box all go on; the same event with
-    // the same text fails the same way again, and the focus is back in the box.
+    // OK, Escape, Enter (the default button), the close box and OK's access key all go on; the same
+    // event with the same text fails the same way again, and the focus is back in the box.
     void everyWayOutButAbortGoesOn_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("OK") << int(DialogWatcher::Answer::ClickOk);
         QTest::newRow("Escape") << int(DialogWatcher::Answer::Escape);
         QTest::newRow("Enter") << int(DialogWatcher::Answer::Enter);
         QTest::newRow("close box") << int(DialogWatcher::Answer::CloseBox);
+        QTest::newRow("Alt+O") << int(DialogWatcher::Answer::AltO);
     }
     void everyWayOutButAbortGoesOn() {
         QFETCH(int, answer);

@@ -4,7 +4,8 @@
 // program must end before that). In the mode "salir" it chooses "Salir" from the menu instead,
 // and prints "event loop ended" when that loop ends. In the mode "unknown-role" it classifies a
 // form with a misspelt font role, as the window does at start-up, and prints "classified" if that
-// ever returns.
+// ever returns. In the modes "link" and "started" it is the program started with words of its own
+// (on Linux: on Windows the program reads the process's command line, "link" included).
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,20 +36,29 @@ void chooseSalir(QWidget& form) {
 }  // namespace
 
 // The program started as a user's system starts it with a recipe link (runCalculator, with
-// the link as its one argument): once the link is opened, the boxes' texts and the captions,
-// "name=text" each, and the text of a message open then.
-int startedWithALink(char* program, char* link) {
-    static char* arguments[] = {program, link, nullptr};
-    static int count = 2;
-    return runCalculator(count, arguments, [](TForm1& form) {
+// main()'s argv as the program's own: its name and the words after it): once the link is opened,
+// the boxes' texts and the captions, "name=text" each, and the text of a message open then. With
+// `looks`, before the message, what Qt's own command-line options would change: the window's
+// title (the widget's and its system window's), the application's style sheet, its layout
+// direction and its platform.
+int startedWith(int count, char* argv[], bool looks) {
+    return runCalculator(count, argv, [looks](TForm1& form) {
         // After the window's own queued opening of the link.
-        QTimer::singleShot(0, &form, [&form] {
+        QTimer::singleShot(0, &form, [&form, looks] {
             for (const char* name : {"edit1", "edit2", "Ingrediente_1", "Edit7", "Cuad_4"})
                 say(qPrintable(QString::fromLatin1(name) + u'=' +
                                form.findChild<EditBox*>(QString::fromLatin1(name))->text()));
             for (const char* name : {"Result0", "Result1", "Label16", "Label30"})
                 say(qPrintable(QString::fromLatin1(name) + u'=' +
                                form.findChild<QLabel*>(QString::fromLatin1(name))->text()));
+            if (looks) {
+                say(qPrintable(QStringLiteral("title=") + form.windowTitle()));
+                say(qPrintable(QStringLiteral("window title=") + form.windowHandle()->title()));
+                say(qPrintable(QStringLiteral("style sheet=") + qApp->styleSheet()));
+                say(QGuiApplication::isRightToLeft() ? "direction=right to left"
+                                                     : "direction=left to right");
+                say(qPrintable(QStringLiteral("platform=") + QGuiApplication::platformName()));
+            }
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 say(qPrintable(QStringLiteral("message=") + box->text().replace(u'\n', u' ')));
             std::_Exit(0);
@@ -57,8 +67,15 @@ int startedWithALink(char* program, char* link) {
 }
 
 int main(int argc, char* argv[]) {
-    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("link"))
-        return startedWithALink(argv[0], argv[2]);
+    // "link LINK": the program's words are the link; "started WORD...": any words, and the looks.
+    if (argc == 3 && QLatin1String(argv[1]) == QLatin1String("link")) {
+        argv[1] = argv[0];
+        return startedWith(2, argv + 1, false);
+    }
+    if (argc >= 2 && QLatin1String(argv[1]) == QLatin1String("started")) {
+        argv[1] = argv[0];
+        return startedWith(argc - 1, argv + 1, true);
+    }
     QApplication app(argc, argv);
     prepareApplication();
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();

@@ -1,10 +1,12 @@
 // The real program under Windows (Wine in CI), driven from outside with the system's own
 // keyboard and mouse input: it starts, typing calculates, a rejected text shows the error
 // dialog whose Abort ends the program, and "Salir" ends it; both end with exit code 0. And a
-// recipe link of its own scheme, opened by the shell, starts it with the link's figures.
+// recipe link of its own scheme, opened by the shell, starts it with the link's figures, while
+// a link whose quote lets Qt's options out opens nothing and changes nothing.
 #include <windows.h>
 
 #include <shellapi.h>
+#include <tlhelp32.h>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +87,26 @@ std::vector<DWORD> pixels(RECT r) {
     return copy;
 }
 
+// The program's file name, without its folder.
+std::wstring programFileName() {
+    const std::wstring path = ZEV_PROGRAM;
+    return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+// A running process with this file name, or 0.
+DWORD processNamed(const std::wstring& name) {
+    DWORD found = 0;
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return 0;
+    PROCESSENTRY32W entry = {};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more && !found;
+         more = Process32NextW(snapshot, &entry))
+        if (_wcsicmp(entry.szExeFile, name.c_str()) == 0) found = entry.th32ProcessID;
+    CloseHandle(snapshot);
+    return found;
+}
+
 // The running program, ended (killed if still running) when the test ends.
 class Program {
   public:
@@ -102,6 +124,30 @@ class Program {
         if (program.started_) {
             program.info_.hProcess = execute.hProcess;
             program.info_.dwProcessId = GetProcessId(execute.hProcess);
+        }
+        return program;
+    }
+
+    // Started as a user's "start" line in a console starts it for a link: the shell runs the
+    // command line, and the program is the one of its processes the command leaves running.
+    static Program startedByTheCommand(const wchar_t* command) {
+        Program program(nullptr);
+        std::wstring line = command;
+        STARTUPINFOW startup = {};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION shell = {};
+        if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW,
+                            nullptr, nullptr, &startup, &shell))
+            return program;
+        WaitForSingleObject(shell.hProcess, startTimeoutMs);
+        CloseHandle(shell.hThread);
+        CloseHandle(shell.hProcess);
+        for (DWORD waited = 0; !program.started_ && waited < startTimeoutMs; waited += 100) {
+            const DWORD id = processNamed(programFileName());
+            if (id) program.info_.hProcess = OpenProcess(PROCESS_ALL_ACCESS, FALSE, id);
+            program.started_ = program.info_.hProcess != nullptr;
+            program.info_.dwProcessId = id;
+            if (!program.started_) pause(100);
         }
         return program;
     }
@@ -289,4 +335,44 @@ TEST(RealProgram, OpensThroughItsScheme) {
     // The servings section shows the link's figures computed, not its start-up captions.
     EXPECT_NE(pixels(resultsArea(window)), atStart) << "the link's figures were not computed";
     EXPECT_EQ(linked.windows().size(), 1u) << "a message opened for a good link";
+}
+
+// A link with a quote in it, from a console's "start" line: the shell puts it into the scheme's
+// `"program" "%1"` as it is, so its quote ends the word and `-qwindowtitle INYECTADO` follows as
+// words of their own. The program takes none of them for Qt's: its title stays, the link's
+// message shows, and the figure 7 is not computed.
+TEST(RealProgram, HostileLinkThroughTheShellChangesNothing) {
+    std::vector<DWORD> atStart;
+    {
+        Program plain;
+        const HWND window = plain.waitForWindow();
+        ASSERT_NE(window, nullptr);
+        atStart = pixels(resultsArea(window));
+    }
+    SchemeRegistered scheme;
+    ASSERT_TRUE(scheme.ok());
+    Program linked = Program::startedByTheCommand(
+        LR"(cmd.exe /c start "" "zevoderaviz:?g=7\" -qwindowtitle \"INYECTADO")");
+    ASSERT_NE(linked.waitForWindow(), nullptr)
+        << "the shell did not start the program for its link";
+    // The window and its message, in either order on the screen: the message has the
+    // application's title.
+    for (DWORD waited = 0; linked.windows().size() < 2 && waited < 10000; waited += 100)
+        pause(100);
+    const std::vector<HWND> shown = linked.windows();
+    HWND window = nullptr, message = nullptr;
+    for (HWND w : shown)
+        (titleOf(w) == L"ZEVODERAVIZ" ? message : window) = w;
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(titleOf(window), L"Zevoderaviz Ingredienes y Moldes By Velbrano");
+    ASSERT_NE(message, nullptr) << "no message for the link";
+    EXPECT_EQ(shown.size(), 2u);
+    // Closed as its close box does, so no key reaches a box; then the results are as at start.
+    PostMessageW(message, WM_CLOSE, 0, 0);
+    for (DWORD waited = 0; linked.windows().size() > 1 && waited < 5000; waited += 100)
+        pause(100);
+    ASSERT_EQ(linked.windows().size(), 1u) << "the message did not close";
+    pause(500);
+    EXPECT_EQ(titleOf(window), L"Zevoderaviz Ingredienes y Moldes By Velbrano");
+    EXPECT_EQ(pixels(resultsArea(window)), atStart) << "the link's figure was computed";
 }

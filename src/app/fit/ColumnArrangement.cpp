@@ -8,8 +8,6 @@
 #include <QtMath>
 #include <algorithm>
 
-#include "widgets/ResultLabel.h"
-
 namespace {
 
 // One line of controls: each with its left edge; the line is as tall as its tallest control,
@@ -36,7 +34,7 @@ struct Line {
     }
 };
 
-// Where a group box's contents may start: below its title.
+// Where a group box's contents may start: below its title, whatever the box's size.
 int contentsTop(const QWidget* container) {
     const auto* group = qobject_cast<const QGroupBox*>(container);
     if (!group) return 0;
@@ -118,8 +116,7 @@ void placeResult(QLabel* result, QList<Line>& lines, int x, int boxesLeft, int l
     } else {
         if (oneLine > right - left) {
             const int width = right - left;
-            const auto* caption = qobject_cast<const ResultLabel*>(result);
-            result->resize(width, caption ? caption->heightAtWidth(width) : result->height());
+            result->resize(width, result->heightForWidth(width));
         }
         below.add(result, left);
     }
@@ -191,13 +188,21 @@ ColumnSpacing columnSpacing(double layoutFactor) {
     return {grown(8), grown(8), grown(4), grown(9), grown(12)};
 }
 
-int arrangeInColumn(const QList<FormSection>& sections, int width, const ColumnSpacing& s) {
-    const BoxColumn boxes = boxColumn(sections, s.margin, width - s.margin, s);
+ColumnArrangement::ColumnArrangement(const QList<FormSection>& sections, double layoutFactor)
+    : sections_(sections), spacing_(columnSpacing(layoutFactor)) {
+    for (const FormSection& section : sections_)
+        contentsTops_.append(section.container ? contentsTop(section.container) : 0);
+}
+
+int ColumnArrangement::arrangeAt(int width) const {
+    const ColumnSpacing& s = spacing_;
+    const BoxColumn boxes = boxColumn(sections_, s.margin, width - s.margin, s);
     int y = s.margin;
-    for (const FormSection& section : sections) {
+    for (qsizetype i = 0; i < sections_.size(); ++i) {
+        const FormSection& section = sections_[i];
         // A section's controls are laid out in its container's coordinates, with the container
         // spanning the column; controls without one lie on the client area itself.
-        const int top = section.container ? contentsTop(section.container) + s.rowGap / 2 : y;
+        const int top = section.container ? contentsTops_[i] + s.rowGap / 2 : y;
         int bottom = top;
         if (!section.centred.isEmpty())
             bottom = placeCentred(section.centred, s.margin, width - s.margin, bottom, s);

@@ -26,8 +26,20 @@ struct ColumnSpacing {
 };
 ColumnSpacing columnSpacing(double layoutFactor);
 
-// Moves every control of `sections` to its place in a column `width` pixels wide, with the
-// controls at the sizes they have (boxes as the layout sized them, labels fitted to their
-// text); gives each container its place and size, and a result caption that needs more than one
-// line its width and height. Returns the column's height.
-int arrangeInColumn(const QList<FormSection>& sections, int width, const ColumnSpacing& spacing);
+// The column for the sections, with what it needs of the style (where a group box's contents
+// start, below its title) measured once for the widths an arrangement tries.
+class ColumnArrangement {
+  public:
+    ColumnArrangement(const QList<FormSection>& sections, double layoutFactor);
+
+    // Moves every control of the sections to its place in a column `width` pixels wide, with the
+    // controls at the sizes they have (boxes as the layout sized them, labels fitted to their
+    // text); gives each container its place and size, and a result caption that needs more than
+    // one line its width and height. Returns the column's height.
+    int arrangeAt(int width) const;
+
+  private:
+    const QList<FormSection>& sections_;
+    const ColumnSpacing spacing_;
+    QList<int> contentsTops_;  // for each section, where its contents start in its container
+};

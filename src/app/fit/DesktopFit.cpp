@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -20,7 +20,6 @@
 
 #include "ColumnArrangement.h"
 #include "FontRoles.h"
-#include "LabelFit.h"
 #include "LayoutGrowth.h"
 #include "ReadableLabels.h"
 #include "TouchSizes.h"
@@ -81,14 +80,15 @@ DesktopFit::DesktopFit(QMainWindow* window, QWidget* clientArea, QMenuBar* menuB
     // so it has one of its own, which passes on those two alone: the resizes below reach the fit
     // once each, only from the controls it watches.
     new ApplicationChanges(this, [this](QEvent::Type type) {
-        if (type == QEvent::ApplicationFontChange) refitSoon(FontChanged);
+        if (type == QEvent::ApplicationFontChange) refitSoon(Change::Font);
         // Colours come from the application's palette alone: they follow at once.
         if (type == QEvent::ApplicationPaletteChange) fitColours();
     });
     watchScreens();
-    new FrameWatch(window_, [this] { refitSoon(ScreenChanged); });
+    new FrameWatch(window_, [this] { refitSoon(Change::Screen); });
     // Whatever resizes the window (the user, a tiling window manager, the browser's page) may
-    // call for the other arrangement; a result caption that grows may need another line.
+    // call for the other arrangement; a result caption that grows may need another line (its
+    // filter comes once the window shows).
     scroller_->installEventFilter(this);
     movedTimer_.setSingleShot(true);
     movedTimer_.setInterval(0);
@@ -96,39 +96,51 @@ DesktopFit::DesktopFit(QMainWindow* window, QWidget* clientArea, QMenuBar* menuB
             [this] { platform::reportMovedControls(clientArea_); });
     for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, &movedTimer_, qOverload<>(&QTimer::start));
-    for (const FormSection& section : sections_)
-        for (const SectionRow& row : section.rows)
-            if (row.result) row.result->installEventFilter(this);
+}
+
+bool DesktopFit::inColumn() const {
+    // Only the column keeps the horizontal scroll bar off.
+    return scroller_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
 }
 
 bool DesktopFit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::Resize || arranging_) return false;
-    if (watched == scroller_) {
-        if (!sizing_) arrangeForWindow();
+    if (watched == scroller_ && event->type() == QEvent::Show) {
+        // A hidden control hears of its new sizes only as it shows, whoever gave them: the result
+        // captions are watched from then on, when each resize comes as it is made. A caption
+        // written while the window was hidden (a calculation as it is made) takes its place now.
+        bool captionsChanged = false;
+        for (const FormSection& section : sections_)
+            for (const SectionRow& row : section.rows)
+                if (row.result) {
+                    row.result->installEventFilter(this);
+                    captionsChanged = captionsChanged || labelTexts_.changed(row.result);
+                }
+        if (captionsChanged && inColumn()) arrange(arrangedFor_, true);
         return false;
     }
-    // A result caption took the size of its new text. The size the column gave it comes back
-    // once more, untouched, when the window first shows (Qt sends a hidden control's resize
-    // then): the column already stands for that.
-    if (inColumn_ && static_cast<const QResizeEvent*>(event)->size() !=
-                         arrangedResultSizes_.value(static_cast<QWidget*>(watched)))
-        arrange(arrangedFor_, true);
+    if (event->type() != QEvent::Resize || ownResizes_) return false;
+    if (watched == scroller_) {
+        arrangeForWindow();
+        return false;
+    }
+    // A result caption took the size of its new text.
+    if (inColumn()) arrange(arrangedFor_, true);
     movedTimer_.start();
     return false;
 }
 
 // The widgets take a new application font only after the application has heard of it, and a
 // screen change comes with several signals: the fit waits until they are all through.
-void DesktopFit::refitSoon(int changes) {
-    pendingChanges_ |= changes;
+void DesktopFit::refitSoon(Change change) {
+    if (change == Change::Screen) screenChanged_ = true;
     refitTimer_.start();
 }
 
 void DesktopFit::refit() {
-    // Every change is a font or a screen change: both may need the layout fitted again.
-    const int changes = std::exchange(pendingChanges_, 0);
+    // A font change may need the layout fitted again; a screen change the window too.
+    const bool screenChanged = std::exchange(screenChanged_, false);
     const bool relaidOut = fitLayout();
-    if (relaidOut || changes & ScreenChanged) fitWindow(relaidOut);
+    if (relaidOut || screenChanged) fitWindow(relaidOut);
 }
 
 bool DesktopFit::fitLayout() {
@@ -141,21 +153,22 @@ bool DesktopFit::fitLayout() {
     fittedDpi_ = dpi;
     fittedForTouch_ = touch;
 
+    labelTexts_.forget();
     fitBoxTextForTouch(controls_, touch);
-    layoutFactor_ =
-        std::max(labelFitFactor(controls_, storedClientSize_), touch ? touchLayoutFactor() : 1.0);
+    layoutFactor_ = std::max(labelFitFactor(controls_, storedClientSize_, labelTexts_),
+                             touch ? touchLayoutFactor() : 1.0);
     applyFixedFonts(controls_, layoutFactor_);
     placeAsStored();
     return true;
 }
 
 void DesktopFit::placeAsStored() {
+    const QScopedValueRollback<bool> own(ownResizes_, true);
     growLayout(controls_, clientArea_, storedClientSize_, layoutFactor_,
                fittedForTouch_ ? fingertipHeight : 0);
     for (const FormControl& control : controls_) {
-        if (sizesToText(control.role)) fitToText(static_cast<QLabel*>(control.widget));
+        if (sizesToText(control.role)) labelTexts_.fitToText(static_cast<QLabel*>(control.widget));
     }
-    inColumn_ = false;
     arrangedFor_ = QSize();
 }
 
@@ -172,52 +185,47 @@ QSize DesktopFit::wideSize() const {
             qRound(storedClientSize_.height() * layoutFactor_)};
 }
 
-int DesktopFit::scrollBarRoom() const {
+int DesktopFit::scrollBarRoom(Qt::Orientation orientation) const {
     // A scroll bar that floats over the contents while it scrolls takes no room of its own.
     if (scroller_->style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, scroller_)) return 0;
-    return scroller_->verticalScrollBar()->sizeHint().width();
+    return orientation == Qt::Vertical ? scroller_->verticalScrollBar()->sizeHint().width()
+                                       : scroller_->horizontalScrollBar()->sizeHint().height();
 }
 
 void DesktopFit::arrange(QSize room, bool force) {
     const QSize wide = wideSize();
-    const bool column =
-        room.width() < wide.width() + (wide.height() > room.height() ? scrollBarRoom() : 0);
-    if (!force && !arrangedFor_.isEmpty() && column == inColumn_ &&
+    const int barRoom = scrollBarRoom(Qt::Vertical);
+    const bool column = room.width() < wide.width() + (wide.height() > room.height() ? barRoom : 0);
+    if (!force && !arrangedFor_.isEmpty() && column == inColumn() &&
         (!column || room == arrangedFor_)) {
         arrangedFor_ = room;
         return;
     }
-    arranging_ = true;
+    const QScopedValueRollback<bool> own(ownResizes_, true);
     if (!column) {
-        if (inColumn_) placeAsStored();
+        if (inColumn()) placeAsStored();
         clientArea_->setFixedSize(wide);
         scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     } else {
-        const ColumnSpacing spacing = columnSpacing(layoutFactor_);
+        const ColumnArrangement arrangement(sections_, layoutFactor_);
         const auto arrangeAt = [&](int width) {
             // Result captions start from their one line; the column breaks those that need it.
             for (const FormSection& section : sections_)
                 for (const SectionRow& row : section.rows)
-                    if (row.result) fitToText(row.result);
-            return arrangeInColumn(sections_, width, spacing);
+                    if (row.result) labelTexts_.fitToText(row.result);
+            return arrangement.arrangeAt(width);
         };
         int width = room.width();
         int height = arrangeAt(width);
-        if (height > room.height() && scrollBarRoom() > 0) {
-            width -= scrollBarRoom();
+        if (height > room.height() && barRoom > 0) {
+            width -= barRoom;
             height = arrangeAt(width);
         }
         clientArea_->setFixedSize(width, height);
         // Never sideways: the column is as wide as the window.
         scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        inColumn_ = true;
-        arrangedResultSizes_.clear();
-        for (const FormSection& section : sections_)
-            for (const SectionRow& row : section.rows)
-                if (row.result) arrangedResultSizes_.insert(row.result, row.result->size());
     }
     arrangedFor_ = room;
-    arranging_ = false;
     movedTimer_.start();
 }
 
@@ -242,21 +250,20 @@ void DesktopFit::sizeToLayout() {
     const int menu = menuHeight();
     arrange(QSize(room.width(), room.height() - menu));
     // A column takes the whole width it was made for; the stored layout its own size.
-    const QSize size = inColumn_
+    const QSize size = inColumn()
                            ? QSize(room.width(), menu + clientArea_->height())
                            : withRoomForOneScrollBar(
                                  QSize(clientArea_->width(), menu + clientArea_->height()), room);
-    sizing_ = true;
+    const QScopedValueRollback<bool> own(ownResizes_, true);
     window_->resize(size.boundedTo(room));
-    sizing_ = false;
 }
 
 // A layout that must scroll one way only also needs room for that way's scroll bar, or the bar
 // covers its last row (or column) and it scrolls the other way too: where the screen has that
 // room, the window takes it.
 QSize DesktopFit::withRoomForOneScrollBar(QSize layout, QSize room) const {
-    const int barHeight = scroller_->horizontalScrollBar()->sizeHint().height();
-    const int barWidth = scroller_->verticalScrollBar()->sizeHint().width();
+    const int barHeight = scrollBarRoom(Qt::Horizontal);
+    const int barWidth = scrollBarRoom(Qt::Vertical);
     if (layout.width() > room.width() && layout.height() + barHeight <= room.height())
         layout.rheight() += barHeight;
     else if (layout.height() > room.height() && layout.width() + barWidth <= room.width())
@@ -285,17 +292,17 @@ void DesktopFit::watchScreens() {
         watchScreen(screen);
     connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
         watchScreen(screen);
-        refitSoon(ScreenChanged);
+        refitSoon(Change::Screen);
     });
-    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { refitSoon(ScreenChanged); });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] { refitSoon(Change::Screen); });
     connect(qApp, &QGuiApplication::primaryScreenChanged, this,
-            [this] { refitSoon(ScreenChanged); });
+            [this] { refitSoon(Change::Screen); });
     if (QWindow* handle = window_->windowHandle())
-        connect(handle, &QWindow::screenChanged, this, [this] { refitSoon(ScreenChanged); });
+        connect(handle, &QWindow::screenChanged, this, [this] { refitSoon(Change::Screen); });
 }
 
 void DesktopFit::watchScreen(QScreen* screen) {
-    const auto changed = [this] { refitSoon(ScreenChanged); };
+    const auto changed = [this] { refitSoon(Change::Screen); };
     connect(screen, &QScreen::geometryChanged, this, changed);
     connect(screen, &QScreen::availableGeometryChanged, this, changed);
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, changed);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QHash>
 #include <QList>
 #include <QMargins>
 #include <QObject>
@@ -13,6 +12,7 @@
 
 #include "ControlRoles.h"
 #include "FormSections.h"
+#include "LabelFit.h"
 
 class QMainWindow;
 class QMenuBar;
@@ -55,14 +55,14 @@ class DesktopFit : public QObject {
 
     // Whether the sections stand in one column (the width available is less than the stored
     // layout needs), rather than where the layout keeps them.
-    bool inColumn() const { return inColumn_; }
+    bool inColumn() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    enum Change { FontChanged = 1, ScreenChanged = 2 };
-    void refitSoon(int changes);
+    enum class Change { Font, Screen };
+    void refitSoon(Change change);
     void refit();
 
     bool fitLayout();      // steps 1 to 3; false when the font, density and pointer are as fitted
@@ -76,7 +76,9 @@ class DesktopFit : public QObject {
     QSize withRoomForOneScrollBar(QSize layout, QSize room) const;
     QSize wideSize() const;  // the grown stored layout
     int menuHeight() const;
-    int scrollBarRoom() const;  // what a vertical scroll bar takes from the width
+    // What a scroll bar takes from the view: a vertical one from its width, a horizontal one from
+    // its height.
+    int scrollBarRoom(Qt::Orientation orientation) const;
     void watchScreens();
     void watchScreen(QScreen* screen);
 
@@ -89,12 +91,12 @@ class DesktopFit : public QObject {
     const QSize storedClientSize_;
 
     double layoutFactor_ = 1;
-    bool inColumn_ = false;
-    QSize arrangedFor_;       // the client area room of the last arrangement; empty: none yet
-    bool sizing_ = false;     // the window is being sized to its layout: its resizes are ours
-    bool arranging_ = false;  // the controls are being moved: their resizes are ours
-    // The result captions' sizes as the last column left them.
-    QHash<const QWidget*, QSize> arrangedResultSizes_;
+    LabelTexts labelTexts_;
+    // The client area room of the last arrangement; empty: none since the controls were placed
+    // as stored.
+    QSize arrangedFor_;
+    // The fit itself is sizing the window or moving the controls: the resizes are its own.
+    bool ownResizes_ = false;
     // What the last fit was made for: a fit to the same is skipped.
     QFont fittedFont_;
     qreal fittedDpi_ = 0;
@@ -104,7 +106,7 @@ class DesktopFit : public QObject {
     QRect fittedArea_;
     QMargins fittedFrame_;
 
-    int pendingChanges_ = 0;
+    bool screenChanged_ = false;  // since the last refit
     QTimer refitTimer_;
     QTimer movedTimer_;  // screen readers hear of moved controls once a batch of moves is done
 };

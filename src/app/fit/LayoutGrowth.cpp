@@ -1,6 +1,5 @@
 #include "LayoutGrowth.h"
 
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <algorithm>
 
 #include "ControlRoles.h"
+#include "LabelFit.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ double titleNeeds(const QGroupBox* group) {
 
 }  // namespace
 
-double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize) {
+double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize,
+                      LabelTexts& texts) {
     double factor = 1;
     const auto grow = [&factor](double needed, double room) {
         if (room > 0 && needed > room) factor = std::max(factor, (needed + roundingSlack) / room);
@@ -84,8 +85,7 @@ double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize
         if (control.role == ControlRole::SystemLabel) {
             const auto* label = static_cast<const QLabel*>(control.widget);
             if (label->text().isEmpty()) continue;
-            grow(QFontMetricsF(label->font()).horizontalAdvance(label->text()) + labelGap,
-                 labelRoom(place, places));
+            grow(texts.advance(label) + labelGap, labelRoom(place, places));
         } else if (control.role == ControlRole::Group) {
             grow(titleNeeds(static_cast<const QGroupBox*>(control.widget)), control.stored.width());
         }

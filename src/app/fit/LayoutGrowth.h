@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSize>
 
+class LabelTexts;
 class QWidget;
 struct FormControl;
 
@@ -13,8 +14,10 @@ struct FormControl;
 
 // How much the stored layout must grow so that each text in the system's font (system labels and
 // group-box titles, in their current font) fits the room the layout gives it: from its left
-// edge to the next control on its row. 1 when the font fits the stored layout; never less.
-double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize);
+// edge to the next control on its row. 1 when the font fits the stored layout; never less. The
+// labels' texts are measured through `texts`, which keeps the measures for the labels' own fit.
+double labelFitFactor(const QList<FormControl>& controls, QSize storedClientSize,
+                      LabelTexts& texts);
 
 // Gives every control its stored position and size scaled by factor, rounding each to whole
 // pixels, and clientArea the stored client size scaled the same way. Edit boxes keep at least

@@ -21,8 +21,15 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     // this function: there exec() hands control back to the page at once and the program lives
     // on in the page's events. So both are made on the heap, on every platform; the window goes
     // when it closes, the application with the process.
-    static int keptArgc = argc;
-    new QApplication(keptArgc, argv);
+    // The program takes no options, and Qt is handed none: it would take its own (-stylesheet,
+    // -platformpluginpath, -qwindowtitle, -reverse...) from the words after the program's name,
+    // which a link opened from a web page decides. Those words are read here, before Qt, and go
+    // to the link's reader alone; the environment Qt reads is the user's and stays as it is.
+    const QStringList startArguments = platform::startArguments(argc, argv);
+    static char fallbackName[] = "zevoderaviz";
+    static char* programNameAlone[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    static int qtArgc = 1;
+    new QApplication(qtArgc, programNameAlone);
     prepareApplication();
     // The program ends with its window ("Salir", the close box), not with whatever window closes
     // last: in the browser a dialog's close counted as that.
@@ -35,7 +42,7 @@ int runCalculator(int argc, char* argv[], const std::function<void(TForm1&)>& wh
     // A recipe link the program was started with, once the window is up: its figures are
     // computed, or a message says what was wrong with it.
     QTimer::singleShot(0, Form1,
-                       [Form1] { Form1->openStartArguments(platform::startArguments()); });
+                       [Form1, startArguments] { Form1->openStartArguments(startArguments); });
     if (whenShown) whenShown(*Form1);
     return QApplication::exec();
 }

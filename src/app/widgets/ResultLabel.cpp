@@ -29,7 +29,7 @@ bool ResultLabel::fitsOnOneLine(int width) const {
     return QFontMetricsF(font(), this).horizontalAdvance(text()) <= width;
 }
 
-int ResultLabel::heightAtWidth(int width) const {
+int ResultLabel::heightForWidth(int width) const {
     const QMargins margins = contentsMargins();
     const int frame = margins.top() + margins.bottom() + 2 * margin();
     const int textWidth = width - margins.left() - margins.right() - 2 * margin();
@@ -41,7 +41,10 @@ int ResultLabel::heightAtWidth(int width) const {
 void ResultLabel::paintEvent(QPaintEvent* event) {
     const QRect room =
         contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
-    if (fitsOnOneLine(room.width())) {
+    // A caption too long for its width was given the height of its lines (heightForWidth), one
+    // sized to its text that of one line: the height tells them apart without laying the text
+    // out, which would cost more than the rest of the paint.
+    if (room.height() <= qCeil(QFontMetricsF(font(), this).height())) {
         QLabel::paintEvent(event);
         return;
     }

@@ -12,7 +12,7 @@ class ResultLabel : public QLabel {
     using QLabel::QLabel;
 
     // The height the caption takes when it is given `width` pixels: one line where it fits.
-    int heightAtWidth(int width) const;
+    int heightForWidth(int width) const override;
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -58,6 +58,7 @@ class RandomUser {
             std::fflush(stdout);
         }
         deliver(input);
+        if (input.closesErrorDialog) checkErrorDialogClosed(input);
         check();
     }
 
@@ -81,7 +82,9 @@ class RandomUser {
         QPointer<QWidget> target;  // for the mouse: the widget under the pointer
         QPoint at;                 // in the target's coordinates
         Qt::MouseButton button = Qt::LeftButton;
-        bool mayEnd = false;  // might end the program (Abort, "Salir", keys into a menu)
+        bool mayEnd = false;             // might end the program (Abort, "Salir", keys into a menu)
+        bool closesErrorDialog = false;  // the last input of an OK answer to the error dialog
+        QPointer<QMessageBox> closing;   // that dialog
 
         static Input of(Kind kind, int key = 0, Qt::KeyboardModifiers modifiers = {},
                         const QString& text = {}) {
@@ -127,6 +130,16 @@ class RandomUser {
     }
 
     void answer(QMessageBox* dialog) {
+        // The user answers a dialog once it is on the screen with the keyboard's focus, as a
+        // real display gives it a moment after it opens.
+        const QPointer<QMessageBox> shown(dialog);
+        if (!QTest::qWaitFor(
+                [&shown] {
+                    return !shown || QGuiApplication::focusWindow() == shown->windowHandle();
+                },
+                2000))
+            fail(QStringLiteral("a dialog never took the keyboard"));
+        if (!shown) return;
         const bool canEnd = dialog->buttons().size() > 1;  // the error dialog's Abort
         const int way = below(100);
         QAbstractButton* ok = nullptr;
@@ -143,7 +156,7 @@ class RandomUser {
         } else if (way < 70) {
             pending_ << Input::of(Input::CloseDialog);
         } else if (way < 78) {
-            key(Qt::Key_O, Qt::AltModifier);
+            key(Qt::Key_O, Qt::AltModifier, 0, QStringLiteral("o"));
         } else if (way < 84 && abort) {
             click(abort, abort->rect().center());
         } else if (way < 92) {
@@ -154,6 +167,37 @@ class RandomUser {
         if (canEnd)
             for (Input& input : pending_)
                 input.mayEnd = true;
+        // The ways of answering OK that close the dialog at once (Tab and Space may only move
+        // between the buttons or press the one that has the keys).
+        if (dialog->icon() == QMessageBox::Critical && way < 78 && !pending_.isEmpty()) {
+            Input& last = pending_.last();
+            last.closesErrorDialog = true;
+            last.closing = dialog;
+        }
+    }
+
+    // OK closed the error dialog, and nothing the user did since can have raised another: the
+    // window's events settle (the focus comes back to the box) without a dialog, the same one
+    // still there or a second one straight back.
+    void checkErrorDialogClosed(const Input& answer) {
+        const QPointer<QMessageBox>& answered = answer.closing;
+        const QString how = answer.kind == Input::CloseDialog ? QStringLiteral("its close box")
+                            : answer.kind == Input::MouseRelease
+                                ? QStringLiteral("a click on OK")
+                                : QStringLiteral("the key %1").arg(answer.key, 0, 16);
+        // The access key presses OK as a click the user sees: the dialog closes a moment later.
+        // Still open after that is judged below.
+        const bool closed =
+            QTest::qWaitFor([&answered] { return !answered || !answered->isVisible(); }, 1000);
+        QTest::qWait(20);  // the window's activation, which a real display delivers later
+        if (!closed && answered)
+            fail(QStringLiteral("the error dialog stayed after OK by %1").arg(how));
+        auto* now = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!now || now->icon() != QMessageBox::Critical) return;
+        if (now == answered.data())
+            fail(QStringLiteral("the error dialog stayed after OK by %1").arg(how));
+        fail(QStringLiteral("a second error dialog came straight back after OK by %1: \"%2\"")
+                 .arg(how, now->text().section(u'\n', 0, 0)));
     }
 
     void inMenu(QMenu* menu) {
