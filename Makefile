@@ -115,9 +115,9 @@ bench-windows:
 	cmake --build --preset windows-test -j $(JOBS) --target startup_probe_app startup_probe_floor
 	scripts/bench-windows.sh build/windows-test
 
-# The program for the browser: one folder of static files, whose path is the last line printed.
-# Built here on Debian 13, in a Debian 13 root on Debian 12 (scripts/web-env.sh); Qt for
-# WebAssembly from ZEV_QT_WEB_ARCHIVE or from Debian's source (scripts/web-qt.sh).
+# The page for the browser: one folder of static files, whose path is the last line printed: the
+# page's HTML, CSS and script over the calculator's core built with emscripten. Built here on
+# Debian 13, in a Debian 13 root on Debian 12 (scripts/web-env.sh).
 WEB_DIST_DIR ?= build/web-dist
 WEB_PORT ?= 8080
 export URL_Sitio URL_Calculadora ZEV_ABOUT_ATTRIBUTION
@@ -177,7 +177,7 @@ clean:
 	rm -rf build
 
 # The number, recipe and link suites and the fuzz seeds built as WebAssembly (emscripten) and run under
-# Node: on Debian 13 with emscripten, nodejs, cmake, googletest and libfast-float-dev.
+# Node: on Debian 13 with emscripten, nodejs, cmake and googletest.
 .PHONY: test-web-numbers
 test-web-numbers:
 	cmake --preset web-numbers

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/recipe_links.h"
 #include "fuzz_check.h"
 #include "link/recipe_link.h"
 #include "numbers/numbers.h"
@@ -103,20 +104,21 @@ void checkListsEndInFigures(std::string_view query) {
 }
 
 void checkWrittenAgain(const Figures& figures) {
-    const std::string link = recipe_link::writeLink("", figures);
-    FUZZ_CHECK(recipe_link::readLink(link) == figures);
+    const std::string link = recipe_link::writeLink("", figures, form::linkKeys);
+    FUZZ_CHECK(recipe_link::readLink(link, form::linkKeys) == figures);
     checkListsEndInFigures(std::string_view(link).substr(1));
 
     Figures withEmptyTexts = figures;
     for (auto& figure : withEmptyTexts.byBox) {
         if (!figure) figure.emplace();
     }
-    FUZZ_CHECK(recipe_link::writeLink("", withEmptyTexts) == link);
+    FUZZ_CHECK(recipe_link::writeLink("", withEmptyTexts, form::linkKeys) == link);
 
     // Behind the longest base that always fits, the figures may be shortened: the same doubles.
     const std::string base = "https://" + std::string(146, 'a') + "/";
-    const Figures read = recipe_link::readLink(recipe_link::writeLink(base, figures));
-    for (std::size_t box = 0; box < recipe_link::boxCount; ++box) {
+    const Figures read = recipe_link::readLink(
+        recipe_link::writeLink(base, figures, form::linkKeys), form::linkKeys);
+    for (std::size_t box = 0; box < form::boxes.size(); ++box) {
         const auto& figure = figures.byBox[box];
         FUZZ_CHECK(read.byBox[box].has_value() == figure.has_value());
         if (figure) {
@@ -158,7 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::optional<Figures> figures;
     try {
-        figures = recipe_link::readLink(link);
+        figures = recipe_link::readLink(link, form::linkKeys);
     } catch (const recipe_link::LinkError& error) {
         checkMessage(error);
     }

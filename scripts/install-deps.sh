@@ -103,19 +103,13 @@ debian13_packages=(
     debootstrap git
 )
 
-# The program for the browser: Emscripten, a host Qt of the same version as the Qt for WebAssembly
-# (Debian 13's 6.8), the number core's suites under Node, and building that Qt from Debian's
-# qt6-base source when no ready archive is given (scripts/web-qt.sh).
+# The page for the browser: Emscripten for the calculator's core, Node for the build's check of
+# the page's form and for the number core's suites as WebAssembly (make test-web-numbers).
 web_build_packages=(
     make cmake ninja-build emscripten nodejs python3
-    qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
-    googletest libfast-float-dev
-    dpkg-dev perl xz-utils
+    googletest
     # the page's files compressed ahead, for servers that send them as they are
     brotli
-    # the font the page embeds, and its bold face cut down to the letters it draws
-    # (cmake/WebProgram.cmake)
-    fonts-dejavu-core fonttools
 )
 # Serving the page and checking it in headless Chromium through the DevTools protocol.
 web_check_packages=(
@@ -123,8 +117,8 @@ web_check_packages=(
     # reading the drawn page's captions back from its pixels (OCR), and marking a picture
     tesseract-ocr tesseract-ocr-spa imagemagick
 )
-# Debian 12's emscripten (3.1.6) is older than any Qt 6 of Debian's accepts: there the build runs
-# in a Debian 13 root (scripts/debian13-root.sh).
+# Debian 12's emscripten (3.1.6) is far older than the 3.1.69 the page's core is built with: there
+# the build runs in a Debian 13 root (scripts/debian13-root.sh).
 case "$names" in
     bookworm) web_packages=(debootstrap git xz-utils python3 "${web_check_packages[@]}") ;;
     trixie) web_packages=("${web_build_packages[@]}" "${web_check_packages[@]}") ;;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Puts the page's core (core.js and core.wasm, built by the "web" preset) and the page's own
+# Puts the page's core (zevoderaviz.js and zevoderaviz.wasm, built by the "web" preset) and the page's own
 # files (resources/web/, index.html with the build settings filled in) into one folder of static
 # files, checks the page's form against the core's declaration, and prints the folder's path as
 # the last line.
@@ -13,13 +13,13 @@ src=$(cd "$(dirname "$0")/.." && pwd)
 build=$1
 dist=$2
 web=$build/src/web
-for file in "$web/core.js" "$web/core.wasm" "$web/page/index.html"; do
+for file in "$web/zevoderaviz.js" "$web/zevoderaviz.wasm" "$web/page/index.html"; do
     [ -s "$file" ] || { echo "web-dist.sh: $file is missing: build first" >&2; exit 1; }
 done
 
 rm -rf "$dist"
 mkdir -p "$dist"
-cp "$web/core.js" "$web/core.wasm" "$web/page/index.html" "$dist/"
+cp "$web/zevoderaviz.js" "$web/zevoderaviz.wasm" "$web/page/index.html" "$dist/"
 cp "$src"/resources/web/{page.css,page.js,manifest.webmanifest,icon-192.png,logo.webp} "$dist/"
 cp "$src/resources/icons/hicolor/512x512/apps/zevoderaviz.png" "$dist/icon-512.png"
 cp "$src/resources/icons/hicolor/32x32/apps/zevoderaviz.png" "$dist/icon-32.png"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command in the clone where the browser build works. On Debian 13 or Ubuntu 24.04 that is
-# here; Debian 12's emscripten (3.1.6) is too old for Qt 6, so there the command runs in a Debian 13
-# root (scripts/debian13-root.sh) with the packages of "install-deps.sh web-build", the clone and
+# here; Debian 12's emscripten (3.1.6) is far older than the 3.1.69 the page's core is built and
+# measured with, so there the command runs in a Debian 13 root (scripts/debian13-root.sh) with the packages of "install-deps.sh web-build", the clone and
 # the cache mounted at their own paths, so that what it builds lands in the clone as here.
 #
 #   web-env.sh COMMAND [ARGS...]
@@ -9,8 +9,7 @@
 # For developers the root is kept in the cache and reused until its package list changes or it
 # is a week old; with CI=true it is made afresh every run (and removed after), so that a package
 # missing from the list fails there. Needs root on Debian 12 (debootstrap, chroot, mount).
-# Environment passed in: ZEV_CACHE_DIR, ZEV_QT_WEB_ARCHIVE (mounted read-only), JOBS, CI, and the
-# build settings URL_Sitio, URL_Calculadora and ZEV_ABOUT_ATTRIBUTION.
+# Environment passed in: ZEV_CACHE_DIR, JOBS, CI, and the build settings URL_Sitio, URL_Calculadora and ZEV_ABOUT_ATTRIBUTION.
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 . "${ZEV_OS_RELEASE:-/etc/os-release}"
@@ -44,17 +43,10 @@ else
 fi
 d13_mount
 d13_bind "$src"
-mkdir -p "$d13_cache/web"
-d13_bind "$d13_cache/web"
 d13_env=(ZEV_CACHE_DIR="$d13_cache" JOBS="${JOBS:-$(nproc)}")
 for setting in URL_Sitio URL_Calculadora ZEV_ABOUT_ATTRIBUTION; do
     [ -z "${!setting:-}" ] || d13_env+=("$setting=${!setting}")
 done
-if [ -n "${ZEV_QT_WEB_ARCHIVE:-}" ]; then
-    archive=$(realpath "$ZEV_QT_WEB_ARCHIVE")
-    d13_bind "$(dirname "$archive")" ro
-    d13_env+=(ZEV_QT_WEB_ARCHIVE="$archive")
-fi
 
 if ! $reuse; then
     d13_say "installing: $packages"

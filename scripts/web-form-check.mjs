@@ -9,7 +9,7 @@ import { pathToFileURL } from "node:url";
 import { join, resolve } from "node:path";
 
 const dist = resolve(process.argv[2] ?? "build/web-dist");
-const { default: loadCore } = await import(pathToFileURL(join(dist, "core.js")).href);
+const { default: loadCore } = await import(pathToFileURL(join(dist, "zevoderaviz.js")).href);
 const core = await loadCore();
 const decoder = new TextDecoder();
 const text = (length) => {

@@ -1,5 +1,5 @@
 // The page's one script: it wires the form's boxes, captions, menu and dialogs to the calculator's
-// core (core.wasm, through its glue core.js). Every rule is the core's: which section a box
+// core (zevoderaviz.wasm, through its glue zevoderaviz.js). Every rule is the core's: which section a box
 // computes, what each caption reads, what the error dialog says and whether the program goes on,
 // what a recipe link fills. Here are only the browser's events: when a box's editing is done
 // (the release of Enter whose press reached the box, the focus leaving it while the page keeps
@@ -455,7 +455,7 @@ async function start() {
     byId("edit1").focus();
   }
   try {
-    const { default: loadCore } = await import("./core.js");
+    const { default: loadCore } = await import("./zevoderaviz.js");
     core = await loadCore();
   } catch {
     root.dataset.state = "failed";
@@ -472,7 +472,8 @@ async function start() {
     navigator.serviceWorker.register("sw.js").catch(() => {});
   }
   if (location.search) {
-    const action = core._zev_open_link(put(location.search));
+    // The whole address: a link's length counts whole, whoever reads it.
+    const action = core._zev_open_link(put(location.href));
     showBoxTexts();
     busy = busy.then(() => act(action));
   }

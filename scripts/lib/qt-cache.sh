@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# What the two Qt caches share (scripts/web-qt.sh, scripts/windows-qt.sh): sourced, not run. The
+# The Qt cache's helpers (scripts/windows-qt.sh): sourced, not run. The
 # caller defines say() for its messages.
 #
 #   qt_cache_unpack FILE SHA256 NAME MARKER PREFIX

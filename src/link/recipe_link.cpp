@@ -3,7 +3,6 @@
 #include "link/recipe_link.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "link/figure_rule.h"
@@ -16,7 +15,6 @@ namespace recipe_link {
 
 namespace {
 
-using detail::LinkKey;
 using detail::quoted;
 
 [[noreturn]] void reject(const std::string& message) {
@@ -42,13 +40,14 @@ std::string decodedOrReject(std::string_view text) {
     return *std::move(decoded);
 }
 
-const LinkKey& keyOrReject(const std::string& name) {
-    const auto key = std::find_if(detail::linkKeys.begin(), detail::linkKeys.end(),
-                                  [&](const LinkKey& k) { return k.name == name; });
-    if (key == detail::linkKeys.end()) {
+// The key's place in the keys.
+std::size_t keyOrReject(LinkKeys keys, const std::string& name) {
+    const auto key =
+        std::find_if(keys.begin(), keys.end(), [&](const LinkKey& k) { return k.name == name; });
+    if (key == keys.end()) {
         reject("El enlace trae un dato que la calculadora no conoce: " + quoted(name) + ".");
     }
-    return *key;
+    return static_cast<std::size_t>(key - keys.begin());
 }
 
 // An empty item names no box. Any other goes through the entry rule whole (the rule rejects a
@@ -66,18 +65,22 @@ std::optional<std::string> figureOrReject(const LinkKey& key, std::string_view i
 
 }  // namespace
 
-Figures readLink(std::string_view link) {
+std::size_t boxCount(LinkKeys keys) {
+    return detail::firstBoxOf(keys, keys.size());
+}
+
+Figures readLink(std::string_view link, LinkKeys keys) {
     if (link.size() > maxLinkLength) {
         reject("El enlace es demasiado largo: tiene " + detail::countText(link.size()) +
                " caracteres y admite " + detail::countText(maxLinkLength) + ".");
     }
-    Figures figures;
+    Figures figures(boxCount(keys));
     if (link.empty()) return figures;  // the location.search of a page without a query
     if (!detail::isLinkStart(link)) reject("El enlace no es de la calculadora.");
 
     const std::string_view query = detail::queryOf(link);
     if (query.empty()) return figures;
-    std::array<bool, detail::linkKeys.size()> seen{};
+    std::vector<std::size_t> seen;  // the keys met so far
     for (const std::string_view pair : split(query, '&')) {
         if (pair.empty()) reject("El enlace tiene un «&» de más.");
         const std::size_t equals = pair.find('=');
@@ -85,10 +88,11 @@ Figures readLink(std::string_view link) {
             reject("El enlace trae " + quoted(pair) +
                    " sin el signo «=» que separa el dato de sus cantidades.");
         }
-        const LinkKey& key = keyOrReject(decodedOrReject(pair.substr(0, equals)));
-        bool& keySeen = seen[static_cast<std::size_t>(&key - detail::linkKeys.data())];
-        if (keySeen) reject("El enlace repite el dato «" + std::string(key.name) + "».");
-        keySeen = true;
+        const std::size_t k = keyOrReject(keys, decodedOrReject(pair.substr(0, equals)));
+        const LinkKey& key = keys[k];
+        if (std::find(seen.begin(), seen.end(), k) != seen.end())
+            reject("El enlace repite el dato «" + std::string(key.name) + "».");
+        seen.push_back(k);
 
         const std::vector<std::string_view> items = split(pair.substr(equals + 1), ',');
         if (items.size() > key.boxes) {
@@ -97,24 +101,12 @@ Figures readLink(std::string_view link) {
                 "»: trae " + detail::countText(items.size()) +
                 (key.boxes == 1 ? " y cabe 1." : " y caben " + detail::countText(key.boxes) + "."));
         }
+        const std::size_t first = detail::firstBoxOf(keys, k);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            figures[detail::boxOf(key, i)] = figureOrReject(key, items[i]);
+            figures[first + i] = figureOrReject(key, items[i]);
         }
     }
     return figures;
-}
-
-Sections namedSections(const Figures& figures) {
-    const auto namesAny = [&](Box first, Box last) {
-        for (auto box = static_cast<std::size_t>(first); box <= static_cast<std::size_t>(last);
-             ++box) {
-            if (figures.byBox[box]) return true;
-        }
-        return false;
-    };
-    return {namesAny(Box::RecipeDiners, Box::ServingsIngredient3),
-            namesAny(Box::RecipeDiameter, Box::RoundIngredient3),
-            namesAny(Box::RecipeLength, Box::RectangularIngredient3)};
 }
 
 }  // namespace recipe_link

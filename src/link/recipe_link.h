@@ -3,13 +3,8 @@
 // Recipe links: an address whose query carries a recipe's figures, which the window puts into its
 // edit boxes, e.g. https://site/calculadora/?comensales=4&tus=6&g=250,100,3 or, for the installed
 // program, zevoderaviz:?comensales=4&tus=6&g=250,100,3. Each key names one or more boxes in turn,
-// its value a comma-separated list of figures for them:
-//
-//   comensales  the recipe's diners          molde     the recipe's diameter
-//   tus         your diners                  tumolde   your diameter
-//   g           servings ingredients 1 to 3  gmolde    round mould ingredients 1 to 3
-//   lados       the recipe's sides L, A      tuslados  your sides L, A
-//   glados      rectangular mould ingredients 1 to 3
+// its value a comma-separated list of figures for them. Which keys there are, and which boxes
+// each fills, the caller says (LinkKeys); the calculator's form declares its own.
 //
 // A link is outside input: reading it only returns texts, and any fault rejects the whole link
 // with one Spanish message for a message box. Figures use "." for decimals whatever the reader's
@@ -18,48 +13,44 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "numbers/number_format.h"
 
 namespace recipe_link {
 
-// The window's boxes in its reading order.
-enum class Box : std::size_t {
-    RecipeDiners,
-    YourDiners,
-    ServingsIngredient1,
-    ServingsIngredient2,
-    ServingsIngredient3,
-    RecipeDiameter,
-    YourDiameter,
-    RoundIngredient1,
-    RoundIngredient2,
-    RoundIngredient3,
-    RecipeLength,
-    RecipeWidth,
-    YourLength,
-    YourWidth,
-    RectangularIngredient1,
-    RectangularIngredient2,
-    RectangularIngredient3,
+// One key of a link's query: its name, and how many boxes its list of figures fills in turn.
+struct LinkKey {
+    std::string_view name;
+    std::size_t boxes;
 };
-inline constexpr std::size_t boxCount = 17;
 
-// The longest link read or written, in bytes: enough for every box's figure in its shortest form
-// and an ordinary address, and short enough to quote in a message or paste into a post.
+// The keys a link may carry, in the order a written link gives them (the calculator's come from
+// its form, form/recipe_links.h). The boxes are numbered through the keys in this order: the
+// first key's boxes, then the next key's, so a box's number is where its key's list puts it.
+using LinkKeys = std::span<const LinkKey>;
+
+// How many boxes the keys fill together.
+std::size_t boxCount(LinkKeys keys);
+
+// The longest link read or written, in bytes, counted on the whole address: enough for every
+// box's figure in its shortest form and an ordinary address, and short enough to quote in a
+// message or paste into a post.
 inline constexpr std::size_t maxLinkLength = 640;
 
-// One text per box, or none for a box the link does not name.
+// One text per box, by the box's number, or none for a box the link does not name.
 struct Figures {
-    std::array<std::optional<std::string>, boxCount> byBox;
+    std::vector<std::optional<std::string>> byBox;
 
-    std::optional<std::string>& operator[](Box box) { return byBox[static_cast<std::size_t>(box)]; }
-    const std::optional<std::string>& operator[](Box box) const {
-        return byBox[static_cast<std::size_t>(box)];
-    }
+    Figures() = default;
+    explicit Figures(std::size_t boxes) : byBox(boxes) {}
+
+    std::optional<std::string>& operator[](std::size_t box) { return byBox.at(box); }
+    const std::optional<std::string>& operator[](std::size_t box) const { return byBox.at(box); }
     friend bool operator==(const Figures&, const Figures&) = default;
 };
 
@@ -78,16 +69,7 @@ class LinkError : public std::runtime_error {
 // decimals (boxText() turns it into the reader's box text). An empty item ("g=250,,3") leaves its
 // box unnamed, as a short list leaves the boxes past its end; a key whose items are all empty
 // ("g=" or "g=,") names nothing, but a repeat of it is still a fault.
-Figures readLink(std::string_view link);
-
-// Which sections a link names, each by one of its boxes at least, so the window computes those.
-struct Sections {
-    bool servings = false;
-    bool roundMould = false;
-    bool rectangularMould = false;
-    friend bool operator==(const Sections&, const Sections&) = default;
-};
-Sections namedSections(const Figures& figures);
+Figures readLink(std::string_view link, LinkKeys keys);
 
 // `base` (an address without query, "zevoderaviz:" or empty) and a query for the given figures
 // (linkFigure() makes them from the boxes' texts), in the order of the keys above. A box has a
@@ -100,7 +82,7 @@ Sections namedSections(const Figures& figures);
 // not fit throws LinkError; a base that would not read back (not a link's start, or holding "?"
 // or "#") throws std::invalid_argument. What it writes reads back to the boxes' figures, trimmed,
 // and names no other box.
-std::string writeLink(std::string_view base, const Figures& figures);
+std::string writeLink(std::string_view base, const Figures& figures, LinkKeys keys);
 
 // The link figure for a box's text typed with the reader's separators: what the entry rule reads
 // (trimmed, the first decimal separator turned into "."), or none when the rule rejects the text.

@@ -10,18 +10,24 @@ namespace recipe_link::detail {
 
 namespace {
 
-// The exact decimal digits of a finite integral double below 2^128.
+// The exact decimal digits of a finite integral double: its significand, doubled as often as its
+// binary exponent says, one decimal digit string at a time.
 std::string integerDigits(double magnitude) {
     const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biasedExponent = static_cast<int>(bits >> 52);
-    unsigned __int128 value = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
-    const int shift = biasedExponent - 1075;
-    value = shift >= 0 ? value << shift : value >> -shift;
-    std::string digits;
-    do {
-        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-        value /= 10;
-    } while (value != 0);
+    std::uint64_t significand = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    int shift = biasedExponent - 1075;
+    if (shift < 0) significand >>= -shift;  // integral: the bits shifted out are zeros
+    std::string digits = std::to_string(significand);
+    for (; shift > 0; --shift) {
+        int carry = 0;
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+            const int doubled = (*digit - '0') * 2 + carry;
+            *digit = static_cast<char>('0' + doubled % 10);
+            carry = doubled / 10;
+        }
+        if (carry != 0) digits.insert(digits.begin(), '1');
+    }
     return digits;
 }
 

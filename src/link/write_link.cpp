@@ -15,19 +15,20 @@ namespace recipe_link {
 
 namespace {
 
-using detail::LinkKey;
-
 // Each key's items as written: the boxes' trimmed figures, an empty item for a box without one,
 // up to the last box with one.
-using KeyFigures = std::array<std::vector<std::string>, detail::linkKeys.size()>;
+using KeyFigures = std::vector<std::vector<std::string>>;
 
-KeyFigures figuresToWrite(const Figures& figures) {
-    KeyFigures lists;
-    for (std::size_t k = 0; k < detail::linkKeys.size(); ++k) {
-        const LinkKey& key = detail::linkKeys[k];
+KeyFigures figuresToWrite(const Figures& figures, LinkKeys keys) {
+    if (figures.byBox.size() != boxCount(keys))
+        throw std::invalid_argument("a recipe link's figures must be one per box of its keys");
+    KeyFigures lists(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+        const LinkKey& key = keys[k];
+        const std::size_t first = detail::firstBoxOf(keys, k);
         std::size_t named = 0;  // items up to the last box with a figure
         for (std::size_t i = 0; i < key.boxes; ++i) {
-            const std::optional<std::string>& figure = figures[detail::boxOf(key, i)];
+            const std::optional<std::string>& figure = figures[first + i];
             // The rule rejects an empty text, so that is no figure either.
             const bool accepted = figure && detail::entryValue(*figure, detail::linkFormat);
             lists[k].emplace_back(accepted ? detail::trimmed(*figure) : std::string_view());
@@ -38,12 +39,12 @@ KeyFigures figuresToWrite(const Figures& figures) {
     return lists;
 }
 
-std::string queryFor(const KeyFigures& lists) {
+std::string queryFor(const KeyFigures& lists, LinkKeys keys) {
     std::string query = "?";
-    for (std::size_t k = 0; k < detail::linkKeys.size(); ++k) {
+    for (std::size_t k = 0; k < keys.size(); ++k) {
         if (lists[k].empty()) continue;
         if (query.size() > 1) query += '&';
-        query += detail::linkKeys[k].name;
+        query += keys[k].name;
         query += '=';
         for (std::size_t i = 0; i < lists[k].size(); ++i) {
             if (i > 0) query += ',';
@@ -75,13 +76,13 @@ void checkBase(std::string_view base) {
 
 }  // namespace
 
-std::string writeLink(std::string_view base, const Figures& figures) {
+std::string writeLink(std::string_view base, const Figures& figures, LinkKeys keys) {
     checkBase(base);
-    KeyFigures lists = figuresToWrite(figures);
-    std::string link = std::string(base) + queryFor(lists);
+    KeyFigures lists = figuresToWrite(figures, keys);
+    std::string link = std::string(base) + queryFor(lists, keys);
     if (link.size() > maxLinkLength) {
         shortenFigures(lists);
-        link = std::string(base) + queryFor(lists);
+        link = std::string(base) + queryFor(lists, keys);
     }
     if (link.size() > maxLinkLength) {
         throw LinkError("El enlace sería demasiado largo: tendría " +

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "SiteSettings.h"
+#include "form/declaration.h"
 #include "page_form.h"
 
 namespace {
@@ -25,7 +27,7 @@ int answer(std::string text) {
     return static_cast<int>(out.size());
 }
 
-PageForm& form() {
+PageForm& page() {
     static PageForm theForm;
     return theForm;
 }
@@ -45,81 +47,81 @@ const char* zev_out() {
 
 void zev_set_separators(int decimalLength, int thousandsLength) {
     const std::string_view both = input(decimalLength + thousandsLength);
-    form().setSeparators(both.substr(0, static_cast<std::size_t>(decimalLength)),
+    page().setSeparators(both.substr(0, static_cast<std::size_t>(decimalLength)),
                          both.substr(static_cast<std::size_t>(decimalLength)));
 }
 
 int zev_box_count() {
-    return static_cast<int>(PageForm::boxCount());
+    return static_cast<int>(form::boxes.size());
 }
 
 int zev_box_name(int box) {
-    return answer(std::string(PageForm::boxName(static_cast<std::size_t>(box))));
+    return answer(std::string(form::boxes[static_cast<std::size_t>(box)].name));
 }
 
 int zev_box_start_text(int box) {
-    return answer(std::string(PageForm::boxStartText(static_cast<std::size_t>(box))));
+    return answer(std::string(form::boxes[static_cast<std::size_t>(box)].startText));
 }
 
 int zev_box_caption(int box) {
-    return answer(std::string(PageForm::boxCaption(static_cast<std::size_t>(box))));
+    return answer(std::string(form::boxes[static_cast<std::size_t>(box)].caption));
 }
 
 int zev_label_count() {
-    return static_cast<int>(PageForm::labelCount());
+    return static_cast<int>(form::labels.size());
 }
 
 int zev_label_name(int label) {
-    return answer(std::string(PageForm::labelName(static_cast<std::size_t>(label))));
+    return answer(std::string(form::labels[static_cast<std::size_t>(label)].name));
 }
 
 int zev_set_box(int box, int length) {
-    form().setBoxText(static_cast<std::size_t>(box), input(length));
+    page().setBoxText(static_cast<std::size_t>(box), input(length));
     return 0;
 }
 
 int zev_box_text(int box) {
-    return answer(form().boxText(static_cast<std::size_t>(box)));
+    return answer(page().boxText(static_cast<std::size_t>(box)));
 }
 
 int zev_caption(int label) {
-    return answer(form().caption(static_cast<std::size_t>(label)));
+    return answer(page().caption(static_cast<std::size_t>(label)));
 }
 
 int zev_editing_done(int box) {
-    return static_cast<int>(form().editingDone(static_cast<std::size_t>(box)));
+    return static_cast<int>(page().editingDone(static_cast<std::size_t>(box)));
 }
 
 int zev_dialog_text() {
-    return answer(form().dialogText());
+    return answer(page().dialogText());
 }
 
 int zev_dialog_closed(int abort) {
-    return static_cast<int>(form().dialogClosed(abort != 0));
+    return static_cast<int>(page().dialogClosed(abort != 0));
 }
 
 int zev_open_link(int length) {
-    return static_cast<int>(form().openLink(input(length)));
+    return static_cast<int>(page().openLink(input(length)));
 }
 
 int zev_go_on() {
-    return static_cast<int>(form().goOn());
+    return static_cast<int>(page().goOn());
 }
 
 int zev_message_text() {
-    return answer(form().messageText());
+    return answer(page().messageText());
 }
 
 int zev_write_link(int baseLength) {
-    return answer(form().writeLink(input(baseLength)));
+    return answer(page().writeLink(input(baseLength)));
 }
 
 int zev_copy_link(int baseLength) {
-    return answer(form().copyLink(input(baseLength)));
+    return answer(page().copyLink(input(baseLength)));
 }
 
 int zev_about_text() {
-    return answer(std::string(PageForm::aboutText()));
+    return answer(site::aboutText);
 }
 
 }  // extern "C"

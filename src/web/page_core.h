@@ -42,7 +42,7 @@ int zev_editing_done(int box);
 int zev_dialog_text();
 int zev_dialog_closed(int abort);
 
-// A recipe link (the page's location.search) fills its boxes and computes its sections.
+// A recipe link (the page's whole address) fills its boxes and computes its sections.
 int zev_open_link(int length);
 int zev_go_on();
 int zev_message_text();

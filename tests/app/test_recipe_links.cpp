@@ -132,15 +132,34 @@ class RecipeLinksTest : public QObject {
     }
 
     // A calculation the figures make fail (no recipe diners) shows the error dialog, as typed
-    // figures would; the sections after it are left as they were.
-    void failingCalculationStopsThere() {
+    // figures would; the sections are independent, and after OK the next one is computed, as the
+    // user's next confirmation would.
+    void failingSectionComesBeforeTheNext() {
         WindowFixture w;
         DialogWatcher dialogs;
-        w.form->openRecipeLink(QStringLiteral("?comensales=0&tus=4&molde=10&tumolde=20"));
+        w.form->openRecipeLink(QStringLiteral("?comensales=0&tus=4&molde=10&tumolde=15"));
         QCOMPARE(dialogs.seen.size(), 1);
         QCOMPARE(firstLine(dialogs.seen[0]), QStringLiteral("Floating point division by zero."));
+        QCOMPARE(w.caption("Label16"), f);  // not before the dialog has closed
         QVERIFY(dialogs.waitAnswered());
-        QCOMPARE(w.box("Edit7")->text(), QStringLiteral("20"));
+        QCOMPARE(w.box("Edit7")->text(), QStringLiteral("15"));
+        QTRY_COMPARE(w.caption("Label16"), QStringLiteral("2.25"));
+        QCOMPARE(w.caption("Label17"), QStringLiteral("Necesitas: 2.25gr"));
+        QCOMPARE(w.caption("Result0"), f);
+        QCOMPARE(dialogs.seen.size(), 1);
+    }
+
+    // Two failing sections: one dialog after the other, then the third section.
+    void eachFailingSectionHasItsDialog() {
+        WindowFixture w;
+        DialogWatcher dialogs;
+        w.form->openRecipeLink(QStringLiteral("?comensales=0&tus=0&molde=0&tumolde=15&lados=30"));
+        QVERIFY(dialogs.waitAnswered());
+        QTRY_COMPARE(dialogs.seen.size(), 2);
+        QVERIFY(dialogs.waitAnswered());
+        QCOMPARE(firstLine(dialogs.seen[0]), QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(firstLine(dialogs.seen[1]), QStringLiteral("Floating point division by zero."));
+        QTRY_COMPARE(w.caption("Label30"), QStringLiteral("0.19"));
         QCOMPARE(w.caption("Label16"), f);
     }
 

@@ -20,10 +20,10 @@ cases=(
     # Wine's 64-bit side alone: machines that run no 32-bit programs build and test Windows too
     "debian 12 bookworm|windows|wine64 nsis|wine32:i386 wine32"
     # the browser build: natively where Debian 13's emscripten is, in a Debian 13 root on Debian 12
-    "debian 13 trixie|web|emscripten nodejs qt6-base-private-dev libfast-float-dev chromium python3-websocket|debootstrap"
-    "ubuntu 24.04 noble|web|emscripten qt6-base-dev-tools chromium|debootstrap"
-    "debian 12 bookworm|web|debootstrap chromium python3-websocket|emscripten qt6-base-dev"
-    "debian 12 bookworm|web-build|emscripten cmake ninja-build dpkg-dev googletest brotli fonts-dejavu-core|chromium"
+    "debian 13 trixie|web|emscripten nodejs googletest brotli chromium python3-websocket|debootstrap qt6-base-dev"
+    "ubuntu 24.04 noble|web|emscripten nodejs chromium|debootstrap"
+    "debian 12 bookworm|web|debootstrap chromium python3-websocket|emscripten"
+    "debian 12 bookworm|web-build|emscripten cmake ninja-build nodejs googletest brotli|chromium qt6-base-dev"
 )
 for case in "${cases[@]}"; do
     bad=0

@@ -102,9 +102,9 @@ def built_page(dist):
     names = sorted(os.listdir(dist))
     plain = [name for name in names if not name.endswith((".br", ".gz"))]
     for name in plain:
-        if name.endswith(".png"):
+        if name.endswith((".png", ".webp")):
             check(name + ".br" not in names and name + ".gz" not in names,
-                  f"{name}: compressed, though PNG is compressed already")
+                  f"{name}: compressed, though the picture is compressed already")
             continue
         size = os.path.getsize(os.path.join(dist, name))
         for suffix in (".br", ".gz"):

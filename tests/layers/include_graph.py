@@ -12,8 +12,10 @@ import re
 import sys
 from pathlib import Path
 
-# The number core, the recipe steps, the recipe links and the platform glue are below them all.
-BASE = ("numbers/", "recipe/", "link/", "platform/")
+# The number core, the recipe steps, the recipe links, the form without a face and the platform
+# glue are below them all. The form's pure library (src/form) shares its folder's name with the
+# window's form layer: a "form/" include is the layer's when the layer holds that header.
+BASE = ("numbers/", "recipe/", "link/", "form/", "platform/")
 GENERATED = {"ui_TForm1.h": "form", "SiteSettings.h": "form"}  # the form's build output
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
@@ -41,11 +43,12 @@ def main() -> int:
         text = (app / layer / name).read_text(encoding="utf-8")
         edges[name] = []
         for target in INCLUDE.findall(text):
-            if target.startswith(BASE):
-                continue
             folder, _, header = target.rpartition("/")
+            in_layer = folder in LAYERS and files.get(header) == folder
+            if target.startswith(BASE) and not in_layer:
+                continue
             if folder:
-                to = folder if folder in LAYERS and files.get(header) == folder else None
+                to = folder if in_layer else None
             else:
                 to = GENERATED.get(header) or files.get(header)
                 if to not in (None, layer):

@@ -11,7 +11,10 @@
 namespace {
 
 using namespace recipe_link;
+using link_test::boxCount;
 using link_test::figuresOf;
+using link_test::readLink;
+using link_test::writeLink;
 
 // The message of a link that must be rejected; a failure if it is read.
 std::string rejection(const std::string& link) {
@@ -24,11 +27,11 @@ std::string rejection(const std::string& link) {
     return {};
 }
 
-const Figures example = figuresOf({{Box::RecipeDiners, "4"},
-                                   {Box::YourDiners, "6"},
-                                   {Box::ServingsIngredient1, "250"},
-                                   {Box::ServingsIngredient2, "100"},
-                                   {Box::ServingsIngredient3, "3"}});
+const Figures example = figuresOf({{"edit1", "4"},
+                                   {"edit2", "6"},
+                                   {"Ingrediente_1", "250"},
+                                   {"Ingrediente_2", "100"},
+                                   {"Ingrediente_3", "3"}});
 
 TEST(ReadLink, EveryStartOfALink) {
     for (const char* link : {
@@ -62,43 +65,38 @@ TEST(ReadLink, NamesNothing) {
          {"", "?", "https://site/calculadora/", "https://site/?", "https://site/#?g=1",
           "https://site/?#g=1", "zevoderaviz:", "zevoderaviz://", "zevoderaviz:///?"}) {
         SCOPED_TRACE(link);
-        EXPECT_EQ(readLink(link), Figures{});
+        EXPECT_EQ(readLink(link), link_test::noFigures());
     }
 }
 
 TEST(ReadLink, FiguresAsTheEntryRuleReadsThem) {
     struct Case {
         const char* link;
-        Figures figures;
+        Figures figures = link_test::noFigures();
     };
     const Case cases[] = {
-        {"?g=250", figuresOf({{Box::ServingsIngredient1, "250"}})},
-        {"?lados=20", figuresOf({{Box::RecipeLength, "20"}})},
-        {"?glados=1.5,2",
-         figuresOf({{Box::RectangularIngredient1, "1.5"}, {Box::RectangularIngredient2, "2"}})},
+        {"?g=250", figuresOf({{"Ingrediente_1", "250"}})},
+        {"?lados=20", figuresOf({{"Cuad_1", "20"}})},
+        {"?glados=1.5,2", figuresOf({{"Cuad_5", "1.5"}, {"Cuad_6", "2"}})},
         // An empty item leaves its box unnamed, as the end of a short list does.
-        {"?g=250,,3",
-         figuresOf({{Box::ServingsIngredient1, "250"}, {Box::ServingsIngredient3, "3"}})},
-        {"?g=,,5", figuresOf({{Box::ServingsIngredient3, "5"}})},
-        {"?g=7,", figuresOf({{Box::ServingsIngredient1, "7"}})},
-        {"?lados=,20&tuslados=30,", figuresOf({{Box::RecipeWidth, "20"}, {Box::YourLength, "30"}})},
-        {"?tus=&g=,&gmolde=,,&comensales=4", figuresOf({{Box::RecipeDiners, "4"}})},
+        {"?g=250,,3", figuresOf({{"Ingrediente_1", "250"}, {"Ingrediente_3", "3"}})},
+        {"?g=,,5", figuresOf({{"Ingrediente_3", "5"}})},
+        {"?g=7,", figuresOf({{"Ingrediente_1", "7"}})},
+        {"?lados=,20&tuslados=30,", figuresOf({{"Cuad_2", "20"}, {"Cuad_3", "30"}})},
+        {"?tus=&g=,&gmolde=,,&comensales=4", figuresOf({{"edit1", "4"}})},
         // Percent-decoded, hex digits in either case, keys too; "+" is a plus.
-        {"?g=%32%35%30,1%2e5,1%2E5", figuresOf({{Box::ServingsIngredient1, "250"},
-                                                {Box::ServingsIngredient2, "1.5"},
-                                                {Box::ServingsIngredient3, "1.5"}})},
-        {"?%74%75%73=2", figuresOf({{Box::YourDiners, "2"}})},
-        {"?g=+5,1e+3,-0", figuresOf({{Box::ServingsIngredient1, "+5"},
-                                     {Box::ServingsIngredient2, "1e+3"},
-                                     {Box::ServingsIngredient3, "-0"}})},
+        {"?g=%32%35%30,1%2e5,1%2E5",
+         figuresOf({{"Ingrediente_1", "250"}, {"Ingrediente_2", "1.5"}, {"Ingrediente_3", "1.5"}})},
+        {"?%74%75%73=2", figuresOf({{"edit2", "2"}})},
+        {"?g=+5,1e+3,-0",
+         figuresOf({{"Ingrediente_1", "+5"}, {"Ingrediente_2", "1e+3"}, {"Ingrediente_3", "-0"}})},
         // Trimmed as the rule trims: no blank or control byte reaches a box.
-        {"?g=%20250%09,%0A1.5%00",
-         figuresOf({{Box::ServingsIngredient1, "250"}, {Box::ServingsIngredient2, "1.5"}})},
+        {"?g=%20250%09,%0A1.5%00", figuresOf({{"Ingrediente_1", "250"}, {"Ingrediente_2", "1.5"}})},
         // What the rule accepts, as typed: words, exponents, a bare point.
-        {"?g=inf,-NaN,1E-3&molde=.", figuresOf({{Box::ServingsIngredient1, "inf"},
-                                                {Box::ServingsIngredient2, "-NaN"},
-                                                {Box::ServingsIngredient3, "1E-3"},
-                                                {Box::RecipeDiameter, "."}})},
+        {"?g=inf,-NaN,1E-3&molde=.", figuresOf({{"Ingrediente_1", "inf"},
+                                                {"Ingrediente_2", "-NaN"},
+                                                {"Ingrediente_3", "1E-3"},
+                                                {"Edit6", "."}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
@@ -112,7 +110,7 @@ TEST(ReadLink, LengthLimit) {
     const std::string longest =
         "https://site/" + std::string(maxLinkLength - 13 - query.size(), 'a') + query;
     ASSERT_EQ(longest.size(), maxLinkLength);
-    EXPECT_EQ(readLink(longest), figuresOf({{Box::ServingsIngredient1, "1"}}));
+    EXPECT_EQ(readLink(longest), figuresOf({{"Ingrediente_1", "1"}}));
     EXPECT_EQ(rejection("h" + longest),
               "El enlace es demasiado largo: tiene 641 caracteres y admite 640.");
     EXPECT_EQ(rejection("?g=1#" + std::string(700, 'x')),
@@ -182,7 +180,7 @@ TEST(ReadLink, Rejections) {
 // The entry rule's own limit: 255 bytes once trimmed.
 TEST(ReadLink, FigureLengthIsTheEntryRules) {
     const std::string figure(255, '7');
-    EXPECT_EQ(readLink("?g=%20" + figure + "%20")[Box::ServingsIngredient1], figure);
+    EXPECT_EQ(readLink("?g=%20" + figure + "%20")[link_test::boxNamed("Ingrediente_1")], figure);
     EXPECT_EQ(rejection("?g=" + figure + "7"),
               "El enlace trae una cantidad que no vale en «g»: «" + std::string(40, '7') + "…».");
 }
@@ -227,28 +225,6 @@ TEST(ReadLink, QuotedText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.link);
         EXPECT_EQ(rejection(c.link), unknown + c.quote + ".");
-    }
-}
-
-TEST(NamedSections, AnyBoxNamesItsSection) {
-    struct Case {
-        const char* link;
-        Sections sections;
-    };
-    const Case cases[] = {
-        {"?", {false, false, false}},
-        {"?tus=6", {true, false, false}},
-        {"?g=,", {false, false, false}},  // empty items name no box
-        {"?g=,&molde=&glados=,,1", {false, false, true}},
-        {"?gmolde=,2", {false, true, false}},
-        {"?gmolde=1", {false, true, false}},
-        {"?tumolde=24&glados=3", {false, true, true}},
-        {"?tuslados=20,30", {false, false, true}},
-        {"?comensales=4&molde=20&lados=1", {true, true, true}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
-        EXPECT_EQ(namedSections(readLink(c.link)), c.sections);
     }
 }
 

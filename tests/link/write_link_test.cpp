@@ -15,18 +15,21 @@
 namespace {
 
 using namespace recipe_link;
+using link_test::boxCount;
 using link_test::figuresOf;
+using link_test::readLink;
+using link_test::writeLink;
 
 std::uint64_t linkBits(const std::string& figure) {
     return std::bit_cast<std::uint64_t>(numbers::parseDecimal(figure, {'.', ','}));
 }
 
 TEST(WriteLink, TheExample) {
-    const Figures figures = figuresOf({{Box::RecipeDiners, "4"},
-                                       {Box::YourDiners, "6"},
-                                       {Box::ServingsIngredient1, "250"},
-                                       {Box::ServingsIngredient2, "100"},
-                                       {Box::ServingsIngredient3, "3"}});
+    const Figures figures = figuresOf({{"edit1", "4"},
+                                       {"edit2", "6"},
+                                       {"Ingrediente_1", "250"},
+                                       {"Ingrediente_2", "100"},
+                                       {"Ingrediente_3", "3"}});
     const std::string query = "?comensales=4&tus=6&g=250,100,3";
     EXPECT_EQ(writeLink("https://site/calculadora/", figures), "https://site/calculadora/" + query);
     EXPECT_EQ(writeLink("zevoderaviz:", figures), "zevoderaviz:" + query);
@@ -34,7 +37,7 @@ TEST(WriteLink, TheExample) {
 }
 
 TEST(WriteLink, KeysInTheBoxesOrder) {
-    Figures all;
+    Figures all = link_test::noFigures();
     for (std::size_t box = 0; box < boxCount; ++box) {
         all.byBox[box] = std::to_string(box + 1);
     }
@@ -46,41 +49,37 @@ TEST(WriteLink, KeysInTheBoxesOrder) {
 TEST(WriteLink, WhatEachKeyGets) {
     struct Case {
         const char* why;
-        Figures figures;
+        Figures figures = link_test::noFigures();
         const char* query;
     };
     const Case cases[] = {
-        {"no figures: a query that names nothing", {}, "?"},
+        {"no figures: a query that names nothing", link_test::noFigures(), "?"},
         {"a box without a figure before one with a figure is an empty item",
-         figuresOf({{Box::ServingsIngredient1, "250"}, {Box::ServingsIngredient3, "3"}}),
-         "?g=250,,3"},
+         figuresOf({{"Ingrediente_1", "250"}, {"Ingrediente_3", "3"}}), "?g=250,,3"},
         {"boxes without a figure at a list's end are left out",
-         figuresOf(
-             {{Box::RecipeWidth, "20"}, {Box::YourLength, "30"}, {Box::RoundIngredient1, "1"}}),
+         figuresOf({{"Cuad_2", "20"}, {"Cuad_3", "30"}, {"Edit8", "1"}}),
          "?gmolde=1&lados=,20&tuslados=30"},
         {"an empty text is no figure",
-         figuresOf({{Box::RecipeDiners, ""},
-                    {Box::RoundIngredient1, ""},
-                    {Box::RoundIngredient2, ""},
-                    {Box::RoundIngredient3, "3"},
-                    {Box::RectangularIngredient1, "4"},
-                    {Box::RectangularIngredient2, ""}}),
+         figuresOf({{"edit1", ""},
+                    {"Edit8", ""},
+                    {"Edit9", ""},
+                    {"Edit10", "3"},
+                    {"Cuad_5", "4"},
+                    {"Cuad_6", ""}}),
          "?gmolde=,,3&glados=4"},
         {"a figure the rule rejects is no figure",
-         figuresOf({{Box::YourDiners, "abc"},
-                    {Box::ServingsIngredient1, "1"},
-                    {Box::ServingsIngredient2, "1,5"},
-                    {Box::ServingsIngredient3, "2"},
-                    {Box::YourLength, " "},
-                    {Box::YourWidth, "x"}}),
+         figuresOf({{"edit2", "abc"},
+                    {"Ingrediente_1", "1"},
+                    {"Ingrediente_2", "1,5"},
+                    {"Ingrediente_3", "2"},
+                    {"Cuad_3", " "},
+                    {"Cuad_4", "x"}}),
          "?g=1,,2"},
         {"figures are written trimmed, signs and words as given",
-         figuresOf({{Box::RectangularIngredient1, " +5\t"},
-                    {Box::RectangularIngredient2, "-Inf"},
-                    {Box::RectangularIngredient3, "1e+3"}}),
+         figuresOf({{"Cuad_5", " +5\t"}, {"Cuad_6", "-Inf"}, {"Cuad_7", "1e+3"}}),
          "?glados=+5,-Inf,1e+3"},
         {"a figure's own text where the link fits",
-         figuresOf({{Box::RecipeDiameter, "0.1000000000000000000000000000000"}}),
+         figuresOf({{"Edit6", "0.1000000000000000000000000000000"}}),
          "?molde=0.1000000000000000000000000000000"},
     };
     for (const Case& c : cases) {
@@ -93,16 +92,16 @@ TEST(WriteLink, BaseThatWouldNotReadBack) {
     for (const char* base : {"https://site/?lang=es", "https://site/#receta", "zevoderaviz:?",
                              "C:\\recetas", "?", "site/calculadora/"}) {
         SCOPED_TRACE(base);
-        EXPECT_THROW(writeLink(base, {}), std::invalid_argument);
+        EXPECT_THROW(writeLink(base, link_test::noFigures()), std::invalid_argument);
     }
-    EXPECT_EQ(writeLink("HTTPS://SITE/", {}), "HTTPS://SITE/?");
+    EXPECT_EQ(writeLink("HTTPS://SITE/", link_test::noFigures()), "HTTPS://SITE/?");
 }
 
 // 17 figures of the longest length the rule accepts: too long together, they are written in their
 // shortest form, which reads back to the same doubles.
 TEST(WriteLink, LongestFiguresAreShortened) {
     const std::string padding(255, '0');
-    Figures figures;
+    Figures figures = link_test::noFigures();
     for (std::size_t box = 0; box < boxCount; ++box) {
         // "-1.2340…0e-12": 255 bytes, each box its own value.
         const std::string start = "-" + std::to_string(box + 1) + ".234";
@@ -125,7 +124,7 @@ TEST(WriteLink, LongestFiguresAreShortened) {
 // them the query takes 485 bytes, so a base of up to 155 bytes always fits.
 TEST(WriteLink, LongestShortestFormsFill640) {
     const std::string shortest = "-2.2250738585072014e-308";
-    Figures figures;
+    Figures figures = link_test::noFigures();
     for (auto& figure : figures.byBox) {
         figure = "-2.2250738585072014" + std::string(200, '0') + "e-308";
     }
@@ -148,8 +147,8 @@ TEST(WriteLink, LongestShortestFormsFill640) {
 
 // Only where the link would not fit, and only the figures that get shorter.
 TEST(WriteLink, ShortensOnlyWhenTooLong) {
-    Figures figures = figuresOf({{Box::RecipeDiners, "1e5"}, {Box::YourDiners, "inf"}});
-    figures[Box::ServingsIngredient1] = "1" + std::string(254, '0');  // 1e254
+    Figures figures = figuresOf({{"edit1", "1e5"}, {"edit2", "inf"}});
+    figures[link_test::boxNamed("Ingrediente_1")] = "1" + std::string(254, '0');  // 1e254
     const std::string fits = writeLink("zevoderaviz:", figures);
     EXPECT_EQ(fits, "zevoderaviz:?comensales=1e5&tus=inf&g=1" + std::string(254, '0'));
     const std::string base = "https://site/" + std::string(400, 'a');
@@ -157,21 +156,20 @@ TEST(WriteLink, ShortensOnlyWhenTooLong) {
 }
 
 TEST(WriteLink, ReadsBackToTheTrimmedFigures) {
-    const Figures figures = figuresOf({{Box::RecipeDiners, " 4 "},
-                                       {Box::ServingsIngredient1, ""},
-                                       {Box::ServingsIngredient2, "\t1.5"},
-                                       {Box::RecipeDiameter, "-0"},
-                                       {Box::RoundIngredient1, "Nan"},
-                                       {Box::RoundIngredient2, "1,5"},
-                                       {Box::RoundIngredient3, "+.5e-3"},
-                                       {Box::RecipeWidth, "7."}});
-    EXPECT_EQ(readLink(writeLink("https://site/", figures)),
-              figuresOf({{Box::RecipeDiners, "4"},
-                         {Box::ServingsIngredient2, "1.5"},
-                         {Box::RecipeDiameter, "-0"},
-                         {Box::RoundIngredient1, "Nan"},
-                         {Box::RoundIngredient3, "+.5e-3"},
-                         {Box::RecipeWidth, "7."}}));
+    const Figures figures = figuresOf({{"edit1", " 4 "},
+                                       {"Ingrediente_1", ""},
+                                       {"Ingrediente_2", "\t1.5"},
+                                       {"Edit6", "-0"},
+                                       {"Edit8", "Nan"},
+                                       {"Edit9", "1,5"},
+                                       {"Edit10", "+.5e-3"},
+                                       {"Cuad_2", "7."}});
+    EXPECT_EQ(readLink(writeLink("https://site/", figures)), figuresOf({{"edit1", "4"},
+                                                                        {"Ingrediente_2", "1.5"},
+                                                                        {"Edit6", "-0"},
+                                                                        {"Edit8", "Nan"},
+                                                                        {"Edit10", "+.5e-3"},
+                                                                        {"Cuad_2", "7."}}));
 }
 
 // Every choice of boxes with figures within each key reads back to those boxes alone, whatever
@@ -182,8 +180,9 @@ TEST(WriteLink, EveryGapReadsBack) {
         const std::size_t first = keyStarts[k];
         const std::size_t boxes = keyStarts[k + 1] - first;
         for (unsigned chosen = 0; chosen < 1u << boxes; ++chosen) {
-            Figures figures;
-            Figures noFigures[3];
+            Figures figures = link_test::noFigures();
+            Figures noFigures[3] = {link_test::noFigures(), link_test::noFigures(),
+                                    link_test::noFigures()};
             for (std::size_t i = 0; i < boxes; ++i) {
                 if ((chosen >> i & 1) == 0) {
                     noFigures[1].byBox[first + i] = "";

@@ -10,27 +10,28 @@ ErrorReport& ErrorReport::instance() {
     return report;
 }
 
-std::string ErrorReport::dialogText(std::string_view message) {
-    std::string text(message);
-    if (!text.empty() && text.back() != '.') text += '.';
-    text += "\n\nPress OK to ignore and risk data corruption.\nPress Abort to kill the program.";
-    return text;
+// The handler has already stopped at its throw: the dialog opens and this returns.
+void ErrorReport::report(std::string_view message, std::function<void()> afterOk) {
+    carryOut(rules_.report(message), std::move(afterOk));
 }
 
-// The handler has already stopped at its throw: the dialog opens and this returns, and OK has
-// nothing left to do when the dialog closes but mark it closed.
-void ErrorReport::report(std::string_view message) {
-    if (dialogOpen_) {
-        platform::endProgramAtOnce();
-        return;  // in the browser, whose program has ended without ending its process
+void ErrorReport::carryOut(const form::ErrorReport::Step& step, std::function<void()> afterOk) {
+    using Kind = form::ErrorReport::Step::Kind;
+    switch (step.kind) {
+        case Kind::Nothing:
+            return;
+        case Kind::EndProgram:
+            platform::endProgramAtOnce();
+            return;  // in the browser, whose program has ended without ending its process
+        case Kind::ShowDialog:
+            break;
     }
     if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
-    dialogOpen_ = true;
-    ErrorDialog::open(dialogText(message), [this](ErrorDialog::Choice choice) {
-        if (choice == ErrorDialog::Choice::Abort) {
-            platform::endProgramAtOnce();
-            return;
-        }
-        dialogOpen_ = false;
+    ErrorDialog::open(step.dialogText, [this, afterOk](ErrorDialog::Choice choice) {
+        const form::ErrorReport::Step next =
+            rules_.answered(choice == ErrorDialog::Choice::Abort ? form::ErrorReport::Choice::Abort
+                                                                 : form::ErrorReport::Choice::Ok);
+        carryOut(next, {});
+        if (next.kind == Kind::Nothing && afterOk) afterOk();
     });
 }

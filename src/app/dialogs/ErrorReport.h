@@ -1,31 +1,33 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-// The application-wide error report: every failure that leaves a handler comes here. It shows
-// the error dialog; OK (or Escape, or the close box) goes on, Abort ends the program at once.
-// An error that arises while the dialog is already open ends the program without a second one.
+#include "form/error_report.h"
+
+// The application-wide error report: every failure that leaves a handler comes here. Its rules
+// are the form's (form/error_report.h); here they are carried out: the error dialog shown, OK
+// (or Escape, or the close box) goes on, Abort ends the program at once, and an error that
+// arises while the dialog is open ends the program without a second one.
 class ErrorReport {
   public:
     static ErrorReport& instance();
 
-    // Opens the dialog and returns; OK or Abort is acted on when the dialog closes. An error
-    // raised while the dialog is open ends the program at once (platform/ProgramEnd.h). The
-    // message may hold any character, NUL and CR included, and is shown as it is.
-    void report(std::string_view message);
+    // Opens the dialog and returns; OK or Abort is acted on when the dialog closes, and after OK
+    // `afterOk` runs. The message may hold any character, NUL and CR included, and is shown as
+    // it is.
+    void report(std::string_view message, std::function<void()> afterOk = {});
 
-    // The dialog's whole body: the message with a final full stop, an empty line, then the two
-    // lines that explain the buttons. Qt lays out plain text on LF alone, so the program's own
-    // line ends are LF; the message itself is left as it is (a CR the user typed stays, drawn
-    // as the platform draws it).
-    static std::string dialogText(std::string_view message);
+    static std::string dialogText(std::string_view message) {
+        return form::ErrorReport::dialogText(message);
+    }
 
   private:
     ErrorReport() = default;
+    void carryOut(const form::ErrorReport::Step& step, std::function<void()> afterOk);
 
-    // Set while the dialog is open. Events still reach the program meanwhile (a timer, a
-    // setting that changes, what the platform delivers past the dialog), so another failure can
-    // reach the report; that one ends the program.
-    bool dialogOpen_ = false;
+    // Events still reach the program while the dialog is open (a timer, a setting that changes,
+    // what the platform delivers past the dialog), so another failure can reach the report.
+    form::ErrorReport rules_;
 };

@@ -1,21 +1,14 @@
 #include "HandlerDispatch.h"
 
-#include <exception>
+#include <optional>
+#include <string>
 
 #include "ErrorReport.h"
-#include "numbers/errors.h"
+#include "form/error_report.h"
 
-bool runHandler(const std::function<void()>& handler) {
-    try {
-        handler();
-        return true;
-    } catch (const numbers::EntryError& error) {
-        // The whole message: a NUL the user pasted into the box would end what() there.
-        ErrorReport::instance().report(error.message());
-    } catch (const std::exception& error) {
-        ErrorReport::instance().report(error.what());
-    } catch (...) {
-        ErrorReport::instance().report("Unknown error");
-    }
+bool runHandler(const std::function<void()>& handler, std::function<void()> afterOk) {
+    const std::optional<std::string> failure = form::failureOf(handler);
+    if (!failure) return true;
+    ErrorReport::instance().report(*failure, std::move(afterOk));
     return false;
 }

@@ -5,34 +5,34 @@
 // dialog's Abort. Nothing from a link is ever run, opened or written anywhere.
 #include <QClipboard>
 #include <QGuiApplication>
-#include <array>
-#include <optional>
+#include <QPointer>
 #include <string>
 
 #include "SiteSettings.h"
 #include "Unit1.h"
+#include "WindowView.h"
 #include "dialogs/HandlerDispatch.h"
 #include "dialogs/PlainMessage.h"
+#include "form/form.h"
+#include "form/recipe_links.h"
 #include "link/recipe_link.h"
 #include "platform/RecipeAddress.h"
-#include "ui_TForm1.h"
 #include "widgets/EditBox.h"
 
 namespace {
 
 void showLinkProblem(const QString& why) {
-    showPlainMessage(QStringLiteral("No se ha podido abrir el enlace de la receta.\n\n") + why);
+    showPlainMessage(QString::fromStdString(form::linkProblemText(why.toStdString())));
+}
+
+// The whole address a link came in: in the browser the page's query comes alone, and the page's
+// own address goes before it, so that the length rule counts what the address bar holds.
+std::string wholeAddress(const std::string& link) {
+    if (link.starts_with('?')) return platform::pageAddress() + link;
+    return link;
 }
 
 }  // namespace
-
-// The boxes in the order of recipe_link::Box, the window's reading order.
-QList<EditBox*> TForm1::linkBoxes() const {
-    return {ui->edit1,  ui->edit2,  ui->Ingrediente_1, ui->Ingrediente_2, ui->Ingrediente_3,
-            ui->Edit6,  ui->Edit7,  ui->Edit8,         ui->Edit9,         ui->Edit10,
-            ui->Cuad_1, ui->Cuad_2, ui->Cuad_3,        ui->Cuad_4,        ui->Cuad_5,
-            ui->Cuad_6, ui->Cuad_7};
-}
 
 void TForm1::openStartArguments(const QStringList& arguments) {
     if (arguments.isEmpty()) return;
@@ -45,51 +45,35 @@ void TForm1::openStartArguments(const QStringList& arguments) {
 }
 
 void TForm1::openRecipeLink(const QString& link) {
-    recipe_link::Figures figures;
+    form::OpenedLink opened;
     try {
-        figures = recipe_link::readLink(link.toStdString());
+        opened = form::openLink(wholeAddress(link.toStdString()), numberFormat());
     } catch (const recipe_link::LinkError& error) {
         showLinkProblem(QString::fromUtf8(error.what()));
         return;
     }
-    // Every figure as a box text for these separators first: the boxes change all or not at all.
-    const QList<EditBox*> boxes = linkBoxes();
-    std::array<std::optional<QString>, recipe_link::boxCount> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const std::optional<std::string>& figure = figures.byBox[i];
-        if (!figure) continue;
-        const std::optional<std::string> text = recipe_link::boxText(*figure, numberFormat_);
-        if (!text) {
-            showLinkProblem(
-                QStringLiteral("La cantidad «%1» no se puede escribir con los separadores de tu "
-                               "idioma.")
-                    .arg(QString::fromStdString(*figure)));
-            return;
-        }
-        texts[i] = QString::fromStdString(*text);
+    for (const auto& [box, text] : opened.texts)
+        view_->box(box)->setText(QString::fromStdString(text));
+    computeLinkSections(std::move(opened.sections), 0);
+}
+
+// Each section named is computed as when its `computedBy` box is confirmed, which computes it
+// whole. The sections are independent: a failure's dialog comes first, and after its OK the next
+// section is computed, as the user's next confirmation would.
+void TForm1::computeLinkSections(std::vector<form::Section> sections, std::size_t next) {
+    for (; next < sections.size(); ++next) {
+        const form::Section section = sections[next];
+        const QPointer<TForm1> self(this);
+        const auto afterOk = [self, sections, next] {
+            if (self) self->computeLinkSections(sections, next + 1);
+        };
+        if (!runHandler([this, section] { form_->computeSection(section); }, afterOk)) return;
     }
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        if (texts[i]) boxes[static_cast<qsizetype>(i)]->setText(*texts[i]);
-    // Each section named is computed as when its last box is confirmed, which computes it
-    // whole; a calculation that fails shows the error dialog, and the sections after it wait.
-    const recipe_link::Sections named = recipe_link::namedSections(figures);
-    const std::pair<bool, void (TForm1::*)(QObject*)> sections[] = {
-        {named.servings, &TForm1::edit2EditingDone},
-        {named.roundMould, &TForm1::Edit7EditingDone},
-        {named.rectangularMould, &TForm1::Cuad_4EditingDone},
-    };
-    for (const auto& [isNamed, handler] : sections)
-        if (isNamed && !runHandler([this, handler] { (this->*handler)(nullptr); })) return;
     showFiguresInAddress();
 }
 
 std::string TForm1::figuresLink(std::string_view base) const {
-    recipe_link::Figures figures;
-    const QList<EditBox*> boxes = linkBoxes();
-    for (std::size_t i = 0; i < figures.byBox.size(); ++i)
-        figures.byBox[i] = recipe_link::linkFigure(
-            boxes[static_cast<qsizetype>(i)]->text().toStdString(), numberFormat_);
-    return recipe_link::writeLink(base, figures);
+    return form::figuresLink(base, *view_, numberFormat());
 }
 
 void TForm1::showFiguresInAddress() const {

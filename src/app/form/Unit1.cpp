@@ -3,7 +3,9 @@
 #include <QVariant>
 
 #include "SectionRows.h"
+#include "WindowView.h"
 #include "fit/DesktopFit.h"
+#include "form/form.h"
 #include "platform/SettingsChanges.h"
 #include "ui_TForm1.h"
 #include "widgets/PressEndsEditing.h"
@@ -11,6 +13,8 @@
 TForm1::TForm1(platform::SeparatorSource separators, QWidget* parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::TForm1>()), separators_(separators) {
     ui->setupUi(this);
+    view_ = std::make_unique<WindowView>(*this);
+    form_ = std::make_unique<form::Form>(*view_);
     readSeparators();
     // Windows announces new regional settings in a message of its own, not as a LocaleChange.
     platform::watchSettingsChanges(this, [this] { readSeparators(); });
@@ -41,39 +45,15 @@ double TForm1::layoutFactor() const {
     return fit_->layoutFactor();
 }
 
-// Each box's editing-done event runs the handler named after it.
-void TForm1::bindEditingDone() {
-    const std::pair<EditBox*, Handler> bindings[] = {
-        {ui->edit1, &TForm1::edit1EditingDone},
-        {ui->edit2, &TForm1::edit2EditingDone},
-        {ui->Ingrediente_1, &TForm1::Ingrediente_1EditingDone},
-        {ui->Ingrediente_2, &TForm1::Ingrediente_2EditingDone},
-        {ui->Ingrediente_3, &TForm1::Ingrediente_3EditingDone},
-        {ui->Edit6, &TForm1::Edit6EditingDone},
-        {ui->Edit7, &TForm1::Edit7EditingDone},
-        {ui->Edit8, &TForm1::Edit8EditingDone},
-        {ui->Edit9, &TForm1::Edit9EditingDone},
-        {ui->Edit10, &TForm1::Edit10EditingDone},
-        {ui->Cuad_1, &TForm1::Cuad_1EditingDone},
-        {ui->Cuad_2, &TForm1::Cuad_2EditingDone},
-        {ui->Cuad_3, &TForm1::Cuad_3EditingDone},
-        {ui->Cuad_4, &TForm1::Cuad_4EditingDone},
-        {ui->Cuad_5, &TForm1::Cuad_5EditingDone},
-        {ui->Cuad_6, &TForm1::Cuad_6EditingDone},
-        {ui->Cuad_7, &TForm1::Cuad_7EditingDone},
-    };
-    for (const auto& [box, handler] : bindings)
-        box->setEditingDoneHandler([this, box, handler] {
-            (this->*handler)(box);
-            showFiguresInAddress();  // confirmed figures: the browser's address follows them
-        });
-}
-
 // The separators every later conversion uses; the boxes' keypad key types the decimal one.
 void TForm1::readSeparators() {
-    numberFormat_ = separators_();
+    form_->setNumberFormat(separators_());
     for (EditBox* box : findChildren<EditBox*>())
-        box->setDecimalSeparator(numberFormat_.decimalSeparator);
+        box->setDecimalSeparator(numberFormat().decimalSeparator);
+}
+
+const numbers::NumberFormat& TForm1::numberFormat() const {
+    return form_->numberFormat();
 }
 
 // The two kinds of mouse filter, in the one order that gives the logo its behaviour: a press on

@@ -25,6 +25,7 @@
 #include "ShownForms.h"
 #include "SiteSettings.h"
 #include "form/Unit1.h"
+#include "form/recipe_links.h"
 #include "link/recipe_link.h"
 #include "widgets/EditBox.h"
 
@@ -384,7 +385,7 @@ class RandomUser {
             fail(QStringLiteral("the link shown is not the one copied: %1").arg(link));
         recipe_link::Figures read;
         try {
-            read = recipe_link::readLink(link.toStdString());
+            read = form::readFigures(link.toStdString());
         } catch (const recipe_link::LinkError& error) {
             fail(QStringLiteral("the copied link %1 does not read back: %2")
                      .arg(link, QString::fromUtf8(error.what())));
