@@ -1,8 +1,7 @@
 // The decimal entry rule on arbitrary bytes. Input: the decimal separator, the thousands
 // separator (each byte taken as an ASCII character), then the typed text.
 //  - An accepted text reads as from_chars (strtod beyond the range of doubles) reads its
-//    normalised form, bit for bit, NaN and the sign of zero included; where the standard
-//    library has no from_chars for doubles, as the reading that stands in for it.
+//    normalised form, bit for bit, NaN and the sign of zero included.
 //  - A rejected one throws EntryError quoting the text unchanged.
 //  - Both agree with the reference rule.
 

@@ -80,9 +80,8 @@ windows_packages=(
 test_packages=(
     # fuzzing (clang's libFuzzer) and formatting
     clang "$clang_runtime" clang-format
-    # tests and benchmarks; fast_float, which reads decimals where the C++ library cannot (the
-    # browser's), checked here against the C++ library's own reading
-    libgtest-dev libgmock-dev googletest libbenchmark-dev libfast-float-dev
+    # tests and benchmarks
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
     # a display for the screenshot and the window-class check, picture tools
     xvfb xauth x11-utils imagemagick
     # Qt's platform interface, through which the window tests turn and resize their offscreen

@@ -116,9 +116,10 @@ function editingDone(box, selectAfter) {
     if (!pending.includes(box)) pending.push(box);
     return;
   }
-  const index = boxes.indexOf(box);
-  core._zev_set_box(index, put(box.value));
-  const action = core._zev_editing_done(index);
+  // Every box as it reads now, not only the one finished: a section reads all of its boxes,
+  // and one typed into before a menu or a link took the press was never finished.
+  for (let i = 0; i < boxes.length; i++) core._zev_set_box(i, put(boxes[i].value));
+  const action = core._zev_editing_done(boxes.indexOf(box));
   if (action === Action.end) {
     end();
     return;
@@ -169,9 +170,12 @@ function wireBox(box) {
     const to = event.relatedTarget;
     // A dialog taking the focus is the window going inactive on the desktop: nothing runs.
     if (to && to.closest("dialog")) return;
-    // The focus goes to another element of the page: leaving the box. Once that element has it.
+    // The focus goes to another element of the page: leaving the box, once that element has
+    // it (its focusin), so that a dialog the handler opens gives the focus back there. Before
+    // any key reaches it: keys typed at once after a click must find the box already finished.
     if (to) {
-      setTimeout(() => editingDone(box, false));
+      leftBox = box;
+      setTimeout(finishLeaving);  // should no focusin come
       return;
     }
     // No element takes it: either the tab or the window lost the focus (nothing runs, as when
@@ -185,6 +189,15 @@ function wireBox(box) {
     });
   });
 }
+
+// The box the focus has just left for another element of the page, until that element has it.
+let leftBox = null;
+function finishLeaving() {
+  const box = leftBox;
+  leftBox = null;
+  if (box) editingDone(box, false);
+}
+document.addEventListener("focusin", finishLeaving);
 
 // A press on a caption or the logo while a box is active ends editing in that box, which keeps
 // the focus; a press anywhere else but another box leaves the focus where it is too (a link, the

@@ -9,7 +9,7 @@
 #include "link/percent_coding.h"
 #include "link/quoted_text.h"
 #include "link/recipe_link.h"
-#include "link/shortest_text.h"
+#include "numbers/shortest_text.h"
 
 namespace recipe_link {
 
@@ -59,7 +59,7 @@ void shortenFigures(KeyFigures& lists) {
         for (std::string& figure : list) {
             if (figure.empty()) continue;  // a box without a figure
             std::string shortest =
-                detail::shortestText(*detail::entryValue(figure, detail::linkFormat));
+                numbers::shortestText(*detail::entryValue(figure, detail::linkFormat));
             if (shortest.size() < figure.size()) figure = std::move(shortest);
         }
     }

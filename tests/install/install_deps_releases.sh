@@ -16,7 +16,6 @@ cases=(
     "ubuntu 24.04 noble|test|libclang-rt-dev|libclang-rt-14-dev"
     "debian 13 trixie|package|build-essential debhelper appstream qt6-base-dev|clang"
     "debian 13 trixie|run|qt6-base-dev qt6-qpa-plugins|build-essential"
-    "debian 12 bookworm|test|libfast-float-dev|"
     # Wine's 64-bit side alone: machines that run no 32-bit programs build and test Windows too
     "debian 12 bookworm|windows|wine64 nsis|wine32:i386 wine32"
     # the browser build: natively where Debian 13's emscripten is, in a Debian 13 root on Debian 12
