@@ -353,6 +353,68 @@ def case_links(ctx):
                  what="the about message closing")
 
 
+def message_text(tab, what):
+    tab.wait_for("document.getElementById('message-dialog')?.open", timeout=5, what=what)
+    return tab.evaluate("document.getElementById('message-text').textContent")
+
+
+def case_recipe_links(ctx):
+    # A blog's link fills the boxes in the reader's separators and computes every section it
+    # names; the address follows the figures confirmed afterwards.
+    query = "?comensales=4&tus=6&g=250,100,3&molde=18&tumolde=24&gmolde=250.5,100,3"
+    tab = ctx.tab(query=query)
+    check(tab, "texts", {"texts": {"edit1": "4", "edit2": "6", "Ingrediente_1": "250",
+                                   "Edit8": "250,5", "Cuad_1": "15"}})
+    check(tab, "captions", {"captions": {
+        "Result0": "150,00", "Result1": need("375,00"), "Result3": need("4,50"),
+        "Label16": "1,78", "Label17": need("445,33"), "Label30": "---"}})
+    click(tab, "edit2")
+    tab.type("8")
+    tab.key("Enter")
+    check(tab, "captions", {"captions": {"Result0": "200,00"}})
+    search = tab.evaluate("location.search")
+    expect("tus=8" in search and "comensales=4" in search, f"the address reads {search!r}")
+    # "Copiar enlace" shows the link it copies: the page's own address with the figures.
+    scenarios.act(tab, "menu", {"menu": ["MenuItem1", "MenuItem5"]})
+    copied = message_text(tab, "Copiar enlace's message")
+    expect(copied.startswith("Enlace copiado.") and ctx.server.url.rstrip("/") in copied and
+           "tus=8" in copied, f"Copiar enlace's message reads {copied!r}")
+    click(tab, "message-ok")
+
+    # The sections are independent: a failing one shows its dialog, and after OK the next
+    # section named is computed all the same.
+    tab = ctx.tab(query="?comensales=0&tus=4&molde=10&tumolde=15")
+    scenarios.match_dialog(tab, {"lines": ['Floating point division by zero.', "",
+                                           "Press OK to ignore and risk data corruption.",
+                                           "Press Abort to kill the program."],
+                                 "answer": "OK"})
+    check(tab, "captions", {"captions": {"Label16": "2,25", "Result0": "---"}})
+
+    # The 640 characters count on the whole address, as on the desktop: one more and the link
+    # changes nothing and says why.
+    base = len(ctx.server.url.rstrip("/") + "/?g=")
+    for length, opens in ((640, True), (641, False)):
+        # Spaces before the figure, which it is read without, make up the length.
+        room = length - base
+        figure = {0: "250", 1: "2500", 2: "25000"}[room % 3]
+        figure = "%20" * ((room - len(figure)) // 3) + figure
+        address = ctx.server.url.rstrip("/") + "/?g=" + figure
+        expect(len(address) == length, f"the test's address is {len(address)} long")
+        tab = ctx.tab(query="?g=" + figure)
+        if opens:
+            amount = figure.replace("%20", "")
+            check(tab, "texts", {"texts": {"Ingrediente_1": amount}})
+            shown = {"250": "250,00", "2500": "2.500,00", "25000": "25.000,00"}[amount]
+            check(tab, "captions", {"captions": {"Result1": need(shown)}})
+            expect(tab.evaluate("!document.querySelector('dialog[open]')"),
+                   "a 640-character address opened a dialog")
+        else:
+            refused = message_text(tab, "the message for a 641-character address")
+            expect(refused.startswith("No se ha podido abrir el enlace de la receta."),
+                   f"a 641-character address says {refused!r}")
+            check(tab, "texts", {"texts": {"Ingrediente_1": "1"}})
+
+
 def case_menu_keyboard(ctx):
     # The menu from the keyboard alone: Shift+Tab out of the first box (which finishes it) to
     # Archivo's button, Enter opens it, the arrows move through its entries, Escape closes it
@@ -486,6 +548,7 @@ CASES = [
     case_narrowest_screen,
     case_done_key_takes_the_focus,
     case_links,
+    case_recipe_links,
     case_menu_keyboard,
     case_readers,
     case_offline_second_visit,
