@@ -3,31 +3,21 @@
 #include "SectionRows.h"
 
 #include <QLabel>
-#include <string>
 
+#include "ControlNamed.h"
 #include "form/section_lines.h"
 #include "ui_TForm1.h"
 
 namespace {
 
-template <typename Control>
-Control* controlIn(const QWidget& container, std::string_view name) {
-    auto* control = container.findChild<Control*>(
-        QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-    if (!control)
-        qFatal("%s has no control named %s", qPrintable(container.objectName()),
-               std::string(name).c_str());
-    return control;
-}
-
 // A section in its container, after its centred heading where it has one.
 FormSection section(QWidget* container, QList<QWidget*> centred, form::Section declared) {
     FormSection part{container, std::move(centred), {}};
     for (const form::SectionLine& line : form::sectionLines(declared)) {
-        SectionRow row{controlIn<QWidget>(*container, line.head), {}, nullptr};
+        SectionRow row{controlNamed<QWidget>(*container, line.head), {}, nullptr};
         for (std::string_view field : line.fields)
-            row.fields.append(controlIn<QWidget>(*container, field));
-        if (!line.result.empty()) row.result = controlIn<QLabel>(*container, line.result);
+            row.fields.append(controlNamed<QWidget>(*container, field));
+        if (!line.result.empty()) row.result = controlNamed<QLabel>(*container, line.result);
         part.rows.append(row);
     }
     return part;
