@@ -8,6 +8,7 @@
 
 #include "form/declaration.h"
 #include "form/recipe_links.h"
+#include "form/section_lines.h"
 #include "form/section_parts.h"
 
 namespace {
@@ -36,6 +37,35 @@ TEST(Declaration, SectionParts) {
     EXPECT_EQ(form::factorLabel(Section::RoundMould), "Label16");
     EXPECT_EQ(form::sectionOf(Section::RectangularMould).caption,
               "Moldes Rectangulares o Cuadrados");
+}
+
+// Each line as "head: fields -> result", as the window's narrow arrangement stands them.
+std::string linesOf(form::Section section) {
+    std::string shown;
+    for (const form::SectionLine& line : form::sectionLines(section)) {
+        shown += std::string(line.head) + ":";
+        for (std::string_view field : line.fields)
+            shown += " " + std::string(field);
+        shown += " -> " + std::string(line.result) + "\n";
+    }
+    return shown;
+}
+
+TEST(Declaration, SectionLines) {
+    using form::Section;
+    EXPECT_EQ(linesOf(Section::Servings),
+              "Label1: edit1 -> \n"
+              "Label2: edit2 -> Result0\n"
+              "Label3: Ingrediente_1 -> Result1\n"
+              "Label4: Ingrediente_2 -> Result2\n"
+              "Label5: Ingrediente_3 -> Result3\n");
+    // The sides share their line under the mould's caption, each after its own L or A.
+    EXPECT_EQ(linesOf(Section::RectangularMould),
+              "Label13: Label22 Cuad_1 Label24 Cuad_2 -> \n"
+              "Label21: Label23 Cuad_3 Label25 Cuad_4 -> Label30\n"
+              "Label14: Cuad_5 -> Label26\n"
+              "Label15: Cuad_6 -> Label27\n"
+              "Label20: Cuad_7 -> Label28\n");
 }
 
 TEST(Declaration, LinkKeys) {

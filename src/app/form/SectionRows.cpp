@@ -1,46 +1,37 @@
+// The narrow arrangement's parts: the window's containers and headings are its own, each
+// section's rows come from the form's declaration (form/section_lines.h) by the controls' names.
 #include "SectionRows.h"
 
+#include <QLabel>
+
+#include "ControlNamed.h"
+#include "form/section_lines.h"
 #include "ui_TForm1.h"
 
+namespace {
+
+// A section in its container, after its centred heading where it has one.
+FormSection section(QWidget* container, QList<QWidget*> centred, form::Section declared) {
+    FormSection part{container, std::move(centred), {}};
+    for (const form::SectionLine& line : form::sectionLines(declared)) {
+        SectionRow row{controlNamed<QWidget>(*container, line.head), {}, nullptr};
+        for (std::string_view field : line.fields)
+            row.fields.append(controlNamed<QWidget>(*container, field));
+        if (!line.result.empty()) row.result = controlNamed<QLabel>(*container, line.result);
+        part.rows.append(row);
+    }
+    return part;
+}
+
+}  // namespace
+
 QList<FormSection> sectionRows(const Ui::TForm1& ui) {
-    const FormSection servings{
-        ui.servingsSection,
-        {ui.Label12},
-        {
-            {ui.Label1, {ui.edit1}, nullptr},
-            {ui.Label2, {ui.edit2}, ui.Result0},
-            {ui.Label3, {ui.Ingrediente_1}, ui.Result1},
-            {ui.Label4, {ui.Ingrediente_2}, ui.Result2},
-            {ui.Label5, {ui.Ingrediente_3}, ui.Result3},
-        },
-    };
-    const FormSection roundMoulds{
-        ui.GroupBox2,
-        {},
-        {
-            {ui.Label7, {ui.Edit6}, nullptr},
-            {ui.Label8, {ui.Edit7}, ui.Label16},
-            {ui.Label9, {ui.Edit8}, ui.Label17},
-            {ui.Label10, {ui.Edit9}, ui.Label18},
-            {ui.Label11, {ui.Edit10}, ui.Label19},
-        },
-    };
-    const FormSection rectangularMoulds{
-        ui.GroupBox1,
-        {},
-        {
-            {ui.Label13, {ui.Label22, ui.Cuad_1, ui.Label24, ui.Cuad_2}, nullptr},
-            {ui.Label21, {ui.Label23, ui.Cuad_3, ui.Label25, ui.Cuad_4}, ui.Label30},
-            {ui.Label14, {ui.Cuad_5}, ui.Label26},
-            {ui.Label15, {ui.Cuad_6}, ui.Label27},
-            {ui.Label20, {ui.Cuad_7}, ui.Label28},
-        },
-    };
+    using enum form::Section;
     return {
-        servings,
+        section(ui.servingsSection, {ui.Label12}, Servings),
         {nullptr, {ui.Label6}, {}},
-        roundMoulds,
-        rectangularMoulds,
+        section(ui.GroupBox2, {}, RoundMould),
+        section(ui.GroupBox1, {}, RectangularMould),
         {nullptr, {ui.StaticText1, ui.Image1, ui.StaticText2}, {}},
     };
 }

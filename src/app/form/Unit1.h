@@ -52,28 +52,22 @@ class TForm1 : public QMainWindow {
     // The separators the window reads boxes and writes captions with, as it last read them.
     const numbers::NumberFormat& numberFormat() const;
 
-    // The boxes' editing-done handlers, each bound to the box it is named after (EditingDone.cpp,
-    // by the form's declaration). Servings ("COMENSALES"): the diner boxes recompute the whole
-    // section, an ingredient box its own need text, with the diner counts last stored. Round
-    // moulds: every box reads all five, rewrites the factor and its own need texts. Rectangular
-    // or square moulds: every box reads all seven and rewrites all four captions.
-    Q_INVOKABLE void edit1EditingDone(QObject* Sender);
-    Q_INVOKABLE void edit2EditingDone(QObject* Sender);
-    Q_INVOKABLE void Ingrediente_1EditingDone(QObject* Sender);
-    Q_INVOKABLE void Ingrediente_2EditingDone(QObject* Sender);
-    Q_INVOKABLE void Ingrediente_3EditingDone(QObject* Sender);
-    Q_INVOKABLE void Edit6EditingDone(QObject* Sender);
-    Q_INVOKABLE void Edit7EditingDone(QObject* Sender);
-    Q_INVOKABLE void Edit8EditingDone(QObject* Sender);
-    Q_INVOKABLE void Edit9EditingDone(QObject* Sender);
-    Q_INVOKABLE void Edit10EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_1EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_2EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_3EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_4EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_5EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_6EditingDone(QObject* Sender);
-    Q_INVOKABLE void Cuad_7EditingDone(QObject* Sender);
+    // The boxes' editing-done handlers, one for each box the form declares and named after it
+    // (edit2EditingDone, Cuad_3EditingDone): each hands its box's name to the form, whose
+    // declaration says what finishing it computes. Servings ("COMENSALES"): the diner boxes
+    // recompute the whole section, an ingredient box its own need text, with the diner counts
+    // last stored. Round moulds: every box reads all five, rewrites the factor and its own need
+    // texts. Rectangular or square moulds: every box reads all seven and rewrites all four
+    // captions. bindEditingDone() binds each box to its own (EditingDone.cpp). They are called
+    // as members, not through the meta-object, so moc has no need to see them.
+#ifndef Q_MOC_RUN
+#define ZEV_EDITING_DONE_HANDLER(box, ...) \
+    void box##EditingDone(QObject*) {      \
+        editingDone(#box);                 \
+    }
+    ZEV_FORM_BOXES(ZEV_EDITING_DONE_HANDLER)
+#undef ZEV_EDITING_DONE_HANDLER
+#endif
 
     // The focus in the first box, its text selected: at start, and again once the window shows.
     void focusFirstBox();
@@ -98,6 +92,7 @@ class TForm1 : public QMainWindow {
   private:
     using Handler = void (TForm1::*)(QObject*);
     void bindEditingDone();
+    void editingDone(std::string_view box);  // what each box's handler does
     void readSeparators();
     void installMouseFilters();
     void bindMenu();
