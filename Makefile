@@ -145,10 +145,17 @@ test-web:
 # Lighthouse mobile (pinned, installed from npm into build/lighthouse on first use), and the time
 # to the first computed result under Lighthouse's mobile throttling. Today's page is the folder
 # of its last build, ZEV_OLD_WEB_DIST (outside the clone); without it, its figures from issue 33.
+# Then the page in WebKitGTK (WebKitWebDriver under Xvfb): its checks reported, not stopping it.
 bench-web:
-	@$(SUBMAKE) deps-web
+	@scripts/install-deps.sh bench-web
 	@JOBS=$(JOBS) scripts/web-env.sh scripts/web-build.sh $(WEB_DIST_DIR)
 	/usr/bin/python3 bench/web/compare.py $(WEB_DIST_DIR) $(if $(ZEV_OLD_WEB_DIST),--old $(ZEV_OLD_WEB_DIST))
+	@if command -v WebKitWebDriver >/dev/null && command -v xvfb-run >/dev/null; then \
+		/usr/bin/python3 bench/web/webkit_check.py $(WEB_DIST_DIR) || \
+			echo "bench-web: WebKitGTK: some checks failed (above)"; \
+	else \
+		echo "bench-web: WebKitGTK skipped: no WebKitWebDriver (webkit2gtk-driver) or xvfb-run"; \
+	fi
 
 # The Debian package from debian/; the last line of output is the path of the .deb.
 package:

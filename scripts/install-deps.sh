@@ -16,6 +16,7 @@
 #                             build itself; on Debian 12, whose emscripten is too old, what makes
 #                             a Debian 13 root to build in
 #   install-deps.sh web-build what building for the browser needs (installed in that root)
+#   install-deps.sh bench-web "web" and WebKitGTK's WebDriver under Xvfb ("make bench-web")
 #   install-deps.sh --list LEVEL   prints the level's packages for this release and installs nothing
 #
 # ZEV_OS_RELEASE names another os-release file to decide by (the tests use it).
@@ -122,6 +123,8 @@ case "$names" in
     bookworm) web_packages=(debootstrap git xz-utils python3 "${web_check_packages[@]}") ;;
     trixie) web_packages=("${web_build_packages[@]}" "${web_check_packages[@]}") ;;
 esac
+# The page in WebKitGTK too, when it is measured (not in CI).
+bench_web_packages=(webkit2gtk-driver xvfb)
 
 case "${1:-test}" in
     run) packages=("${run_packages[@]}") ;;
@@ -131,7 +134,8 @@ case "${1:-test}" in
     debian13) packages=("${debian13_packages[@]}") ;;
     web) packages=("${web_packages[@]}") ;;
     web-build) packages=("${web_build_packages[@]}") ;;
-    *) echo "usage: $0 [--list] [run|package|test|windows|debian13|web|web-build]" >&2; exit 2 ;;
+    bench-web) packages=("${web_packages[@]}" "${bench_web_packages[@]}") ;;
+    *) echo "usage: $0 [--list] [run|package|test|windows|debian13|web|web-build|bench-web]" >&2; exit 2 ;;
 esac
 
 if $list_only; then
