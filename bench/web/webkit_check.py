@@ -13,7 +13,8 @@ WebDriver classic over plain HTTP and JSON. WebKitWebDriver has no BiDi and no l
 MiniBrowser's automation views do not write the console to its output: the check listens to the
 console, errors and rejected promises from inside the page once it is ready (what comes before
 that is not seen). The browser's language is es-ES: a Spanish locale compiled for the run
-(localedef, into a temporary folder) where the machine has none.
+(localedef, into a temporary folder) where the machine has none. JavaScriptCore's options pass
+through the environment: JSC_useWasmIPInt=false runs WebAssembly in its older interpreter.
 """
 import argparse
 import base64
@@ -79,8 +80,7 @@ class Session:
 
     def __init__(self, port, minibrowser):
         self.base = f"http://127.0.0.1:{port}"
-        options = {"binary": minibrowser,
-                   "args": ["--automation", "--enable-write-console-messages-to-stdout=true"]}
+        options = {"binary": minibrowser, "args": ["--automation"]}
         answer = self.call("POST", "/session", {"capabilities": {"alwaysMatch": {
             "webkitgtk:browserOptions": options}}}, prefix=False)
         self.id = answer["sessionId"]
@@ -184,7 +184,8 @@ def play(session, url, shots, checks):
     enter_figure(session, "edit1", "abc")
     opened = session.until("return document.getElementById('error-dialog').open === true;", 5)
     text = session.run("return document.getElementById('error-text').textContent;")
-    checks.check("a rejected text opens the error dialog", opened)
+    checks.check("a rejected text opens the error dialog", opened,
+                 f"the page heard {session.run('return window.zevConsole;')}")
     checks.check("the error dialog shows the four lines", text == "\n".join(ERROR_LINES),
                  f"got {text!r}")
     session.screenshot(os.path.join(shots, "3-error.png"))
@@ -246,7 +247,7 @@ def main():
 
     serve_port, driver_port = free_port(), free_port()
     with tempfile.TemporaryDirectory(prefix="zev-webkit-") as folder:
-        stdout_path = os.path.join(options.shots, "driver.log")
+        stdout_path = os.path.join(options.shots, "driver.log")  # the driver's and browser's own
         language = dict(os.environ, LANG="es_ES.UTF-8", LANGUAGE="es_ES", LC_ALL="es_ES.UTF-8",
                         **spanish_locale(folder))
         server = subprocess.Popen(
@@ -272,7 +273,6 @@ def main():
         finally:
             if session:
                 session.close()
-            time.sleep(0.5)  # the last console lines reach the file
             os.killpg(driver.pid, 15)
             driver.wait()
             server.terminate()
