@@ -24,7 +24,7 @@ jobs=${JOBS:-$(nproc)}
 started=$SECONDS
 say() { printf '== web [%4ds] %s\n' $((SECONDS - started)) "$*" >&2; }
 
-# Debian's emscripten ships its system libraries built (libc++ with wasm exceptions among them)
+# Debian's emscripten ships its system libraries built (libc++ with exceptions among them)
 # in a frozen cache: nothing is built on first use, and nothing needs keeping.
 settings=()
 [ -z "${URL_Sitio:-}" ] || settings+=(-DURL_Sitio="$URL_Sitio")
