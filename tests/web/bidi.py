@@ -11,6 +11,8 @@ import threading
 
 import websocket
 
+from cdp import drain_events
+
 # Quiet start: no first-run pages, no updates, no telemetry, no network of its own.
 PREFERENCES = {
     "browser.shell.checkDefaultBrowser": False,
@@ -128,16 +130,7 @@ class Firefox:
                 self.events.append(message)
 
     def drain(self):
-        self.ws.settimeout(0.2)
-        try:
-            while True:
-                message = json.loads(self.ws.recv())
-                if "method" in message:
-                    self.events.append(message)
-        except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
-            pass
-        finally:
-            self.ws.settimeout(60)
+        drain_events(self.ws, self.events, 0.2)
 
     def evaluate(self, expression):
         """The expression's value in the page, its promise awaited, carried back as JSON."""

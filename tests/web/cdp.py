@@ -20,6 +20,21 @@ CHROMIUM_FLAGS = [
 ]
 
 
+def drain_events(ws, events, quiet):
+    """Adds to `events` the protocol's events that have arrived on `ws` and not been read yet,
+    until it has been quiet for `quiet` seconds (both protocols send events as "method")."""
+    ws.settimeout(quiet)
+    try:
+        while True:
+            message = json.loads(ws.recv())
+            if "method" in message:
+                events.append(message)
+    except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
+        pass
+    finally:
+        ws.settimeout(60)
+
+
 class Server:
     """The folder served on a free port of 127.0.0.1 (scripts/web-serve.py)."""
 
@@ -156,16 +171,7 @@ class Page:
 
     def drain(self):
         """Takes in the events that have arrived and not been read yet."""
-        self.ws.settimeout(0.3)
-        try:
-            while True:
-                message = json.loads(self.ws.recv())
-                if "method" in message:
-                    self.events.append(message)
-        except (websocket.WebSocketTimeoutException, websocket.WebSocketConnectionClosedException):
-            pass
-        finally:
-            self.ws.settimeout(60)
+        drain_events(self.ws, self.events, 0.3)
 
     def console_problems(self):
         """Every uncaught exception, error and warning the console has shown, as text, but for
