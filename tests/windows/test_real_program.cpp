@@ -318,14 +318,19 @@ TEST(RealProgram, SalirEndsIt) {
     EXPECT_EQ(program.exitCode(), 0);
 }
 
+// The servings' results as the program shows them at start, with no link: a plain start's
+// window, closed again. Empty when no window came.
+namespace {
+std::vector<DWORD> resultsAtStart() {
+    Program plain;
+    const HWND window = plain.waitForWindow();
+    return window ? pixels(resultsArea(window)) : std::vector<DWORD>{};
+}
+}  // namespace
+
 TEST(RealProgram, OpensThroughItsScheme) {
-    std::vector<DWORD> atStart;
-    {
-        Program plain;
-        const HWND window = plain.waitForWindow();
-        ASSERT_NE(window, nullptr);
-        atStart = pixels(resultsArea(window));
-    }
+    const std::vector<DWORD> atStart = resultsAtStart();
+    ASSERT_FALSE(atStart.empty()) << "the program started with no window";
     SchemeRegistered scheme;
     ASSERT_TRUE(scheme.ok());
     Program linked = Program::openedThroughTheShell(L"zevoderaviz:?comensales=4&tus=6&g=250,100,3");
@@ -342,13 +347,8 @@ TEST(RealProgram, OpensThroughItsScheme) {
 // words of their own. The program takes none of them for Qt's: its title stays, the link's
 // message shows, and the figure 7 is not computed.
 TEST(RealProgram, HostileLinkThroughTheShellChangesNothing) {
-    std::vector<DWORD> atStart;
-    {
-        Program plain;
-        const HWND window = plain.waitForWindow();
-        ASSERT_NE(window, nullptr);
-        atStart = pixels(resultsArea(window));
-    }
+    const std::vector<DWORD> atStart = resultsAtStart();
+    ASSERT_FALSE(atStart.empty()) << "the program started with no window";
     SchemeRegistered scheme;
     ASSERT_TRUE(scheme.ok());
     Program linked = Program::startedByTheCommand(
